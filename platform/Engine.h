@@ -1,0 +1,110 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DelayedCalls.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/SequenceRunner.h"
+
+namespace engine {
+
+class SettingsStore;
+class AudioDevice;
+
+// The running engine: the scene tree, the frame pipeline, scene loading and the
+// services logic reaches. One engine is current at a time; logic reaches it as
+// Engine::Current().
+class Engine {
+public:
+    struct Config {
+        std::vector<std::filesystem::path> assetRoots;
+    };
+
+    explicit Engine(Config config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // Scene tree. Root objects are children of a hidden, always active root.
+    GameObject& SceneRoot() { return *sceneRoot_; }
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+    // An object by path from the scene root, seeing active objects only.
+    GameObject* Find(std::string_view path) const;
+    // Destruction is deferred to the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    // Keeps a root object (or the root of the given object) across scene loads.
+    void KeepAlive(GameObject* object);
+
+    // Instantiates a template under the parent (the scene root when null),
+    // named NAME(Clone), and runs its steps when it lands active.
+    GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+    // Loads a scene at the end of this frame: everything not kept alive is
+    // destroyed and the scene is built from assets/scenes/NAME.json.
+    void LoadScene(std::string name);
+    // The same, at once; for start-up and tests, never from inside a frame.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& LoadedSceneName() const { return loadedScene_; }
+
+    // One frame of the pipeline: input, first-frame steps, physics steps,
+    // per-frame ticks, due sequences and delayed calls, late pass, drawing,
+    // deferred destruction, scene load.
+    void RunFrame(double realDeltaSeconds);
+    void SetDrawer(std::function<void(const GameObject&)> drawer) { drawer_ = std::move(drawer); }
+
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    Resources& resources() { return resources_; }
+    SequenceRunner& sequences() { return sequences_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+
+    SettingsStore& settings();
+    void SetSettings(SettingsStore* settings) { settings_ = settings; }
+    AudioDevice& audio();
+    void SetAudio(AudioDevice* audio) { audio_ = audio; }
+
+    // For the scene builder and GameObject: components waiting for their
+    // first-frame step.
+    void QueueFirstFrame(Component& component);
+
+private:
+    void RunFirstFrameSteps();
+    template <class Step>
+    void ForEachStartedComponent(Step step);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void ApplySceneLoad();
+    void UnloadScene();
+
+    static inline Engine* current_ = nullptr;
+
+    Resources resources_;
+    SequenceRunner sequences_;
+    DelayedCalls delayedCalls_;
+    std::unique_ptr<GameObject> sceneRoot_;
+    std::vector<Handle<Component>> firstFrameQueue_;
+    std::vector<Handle<GameObject>> destroyQueue_;
+    std::vector<Handle<Component>> componentDestroyQueue_;
+    std::vector<Component*> stepScratch_;
+    std::string loadedScene_;
+    std::string pendingScene_;
+    std::function<void(const GameObject&)> drawer_;
+    SettingsStore* settings_ = nullptr;
+    AudioDevice* audio_ = nullptr;
+    std::unique_ptr<SettingsStore> fallbackSettings_;
+    std::unique_ptr<AudioDevice> fallbackAudio_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// Screen positions are pixels from the bottom-left corner of the window.
+struct Touch {
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+// Touches as logic sees them during a frame. Backends report pointer events
+// between frames; a touch that ends is still counted in the frame it ends in,
+// and one that begins and ends between two frames is seen as began, then ended
+// in the next frame, so a release handler always sees exactly one touch.
+class Input {
+public:
+    static int TouchCount() { return static_cast<int>(touches_.size()); }
+    static const Touch& GetTouch(int index) { return touches_[static_cast<std::size_t>(index)]; }
+    static const std::vector<Touch>& Touches() { return touches_; }
+    static Vec2 ScreenSize() { return screenSize_; }
+
+    // Backend side.
+    static void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    static void PointerDown(int id, Vec2 position);
+    static void PointerMove(int id, Vec2 position);
+    static void PointerUp(int id, Vec2 position);
+    static void CancelAll();
+
+    // Engine side: turns the events since the last frame into this frame's touches.
+    static void BeginFrame();
+    static void Reset();
+
+private:
+    struct Event {
+        enum class Kind { Down, Move, Up, Cancel } kind;
+        int id;
+        Vec2 position;
+    };
+    static Touch* FindTouch(int id);
+
+    static inline std::vector<Touch> touches_;
+    static inline std::vector<Event> events_;
+    static inline Vec2 screenSize_{540, 960};
+};
+
+}  // namespace engine
