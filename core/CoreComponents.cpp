@@ -1,0 +1,15 @@
+#include "core/CoreComponents.h"
+
+#include "core/InitZintra.h"
+#include "core/ZintraInfo.h"
+#include "platform/ComponentRegistry.h"
+
+namespace zintra {
+
+void RegisterCoreComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<InitZintra>("InitZintra");
+    registry.Register<ZintraInfo>("ZintraInfo");
+}
+
+}  // namespace zintra

@@ -1,0 +1,230 @@
+#include "core/ZintraInfo.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/reflection/BindContext.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace zintra {
+namespace {
+
+struct PlayerSlot {
+    const char* key;
+    const char* name;
+};
+constexpr std::array<PlayerSlot, 3> kPlayerSlots{{
+    {"_Player1", "Player 1"},
+    {"_Player2", "Player 2"},
+    {"_Player3", "Player 3"},
+}};
+
+constexpr const char* kActivePlayerKey = "_ActivePlayer";
+constexpr const char* kDefaultRecordKey = "_Player0";
+
+engine::SettingsStore& Settings() {
+    return engine::Engine::Current().settings();
+}
+
+std::string RecordText(const engine::Json& record) {
+    // Replacing bad UTF-8 keeps a mangled name from making the save throw.
+    return record.dump(4, ' ', false, engine::Json::error_handler_t::replace);
+}
+
+std::string JoinProblems(const std::vector<std::string>& problems) {
+    std::string joined;
+    for (const auto& problem : problems) {
+        joined += (joined.empty() ? "" : "; ") + problem;
+    }
+    return joined;
+}
+
+// Aliases compare exactly, letter case included.
+template <class Records>
+auto FirstWithAlias(Records& records, const std::string& alias) -> decltype(records.data()) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const ChallengesInfo& c) { return c.alias == alias; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void ZintraInfo::OnCreate() {
+    if (instance != nullptr && instance != this) {
+        engine::Engine::Current().Destroy(&gameObject());
+        engine::Log::Debug("Selfdestruct ZintraInfo...");
+        return;
+    }
+    instance = this;
+    engine::Engine::Current().KeepAlive(&gameObject());
+
+    playerName = "New Player";
+    scrollPosition = 14016.0f;
+    gameMode = "adults";
+    defaultRecord_ = engine::TypeInfoOf<ZintraInfo>().Write(this);
+    Settings().SetString(kDefaultRecordKey, RecordText(defaultRecord_));
+
+    CreateMissingSlots();
+    if (!Settings().Has(kActivePlayerKey)) {
+        Settings().SetString(kActivePlayerKey, kPlayerSlots.front().key);
+    }
+    LoadPlayerData(Settings().GetString(kActivePlayerKey));
+}
+
+void ZintraInfo::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void ZintraInfo::CreateMissingSlots() {
+    for (const PlayerSlot& slot : kPlayerSlots) {
+        if (!Settings().Has(slot.key)) {
+            Settings().SetString(slot.key, RecordText(SlotDefaultRecord(slot.key)));
+        }
+    }
+}
+
+// The default record with the slot's own name: what a freshly created slot holds.
+engine::Json ZintraInfo::SlotDefaultRecord(const std::string& player) const {
+    engine::Json record = defaultRecord_;
+    for (const PlayerSlot& slot : kPlayerSlots) {
+        if (player == slot.key) {
+            record["playerName"] = slot.name;
+            record["gameMode"] = "adults";
+        }
+    }
+    return record;
+}
+
+void ZintraInfo::ResetToSlotDefault(const std::string& player) {
+    engine::BindContext plain;
+    engine::TypeInfoOf<ZintraInfo>().Read(this, SlotDefaultRecord(player), plain);
+}
+
+void ZintraInfo::StoreRecord(const std::string& player) const {
+    Settings().SetString(player, RecordText(engine::TypeInfoOf<ZintraInfo>().Write(this)));
+}
+
+// A stored record may lack members, so it is read onto the slot's default
+// record: the outgoing player's values must never fill its gaps. A slot
+// without a record was deleted since the store was created; it starts again
+// from its default record, stored at once so that the slot exists again.
+void ZintraInfo::LoadPlayerData(std::string player) {
+    ResetToSlotDefault(player);
+    loadedPlayer_ = player;
+    if (!Settings().Has(player)) {
+        engine::Log::Error("Player record " + player +
+                           " is missing; the slot starts again from its default record");
+        StoreRecord(player);
+        return;
+    }
+    const engine::Json record = engine::Json::parse(Settings().GetString(player), nullptr, false);
+    if (record.is_discarded() || !record.is_object()) {
+        // The stored text stays as it is until the next save.
+        engine::Log::Error("Player record " + player +
+                           " is not a valid record; loaded the slot's default record");
+        return;
+    }
+    engine::BindContext plain;
+    const auto problems = engine::TypeInfoOf<ZintraInfo>().Read(this, record, plain);
+    if (!problems.empty()) {
+        engine::Log::Error("Player record " + player + ": " + JoinProblems(problems));
+    }
+}
+
+// The in-memory record is written only under the slot it was loaded from. When
+// "_ActivePlayer" names another slot (the start-up step made a deleted slot
+// active), that slot is loaded first; when the loaded slot was deleted since,
+// its record starts again from the default.
+void ZintraInfo::SavePlayerData() {
+    const std::string active = Settings().GetString(kActivePlayerKey);
+    if (active != loadedPlayer_) {
+        LoadPlayerData(active);
+    } else if (!Settings().Has(active)) {
+        engine::Log::Error("Player record " + active +
+                           " was deleted; the slot starts again from its default record");
+        ResetToSlotDefault(active);
+    }
+    StoreRecord(active);
+}
+
+ChallengesInfo* ZintraInfo::FindChallenge(const std::string& alias) {
+    return FirstWithAlias(challenges, alias);
+}
+
+const ChallengesInfo* ZintraInfo::FindChallenge(const std::string& alias) const {
+    return FirstWithAlias(challenges, alias);
+}
+
+void ZintraInfo::AddChallengeData() {
+    ChallengesInfo* record = FindChallenge(activeChallenge);
+    if (record == nullptr) {
+        record = &challenges.emplace_back(ChallengesInfo{.alias = activeChallenge});
+    }
+    ++record->visits;
+}
+
+void ZintraInfo::RemoveChallengeData() {
+    const ChallengesInfo* record = FindChallenge(activeChallenge);
+    if (record != nullptr && record->stars == 0) {
+        challenges.erase(challenges.begin() + (record - challenges.data()));
+    }
+}
+
+void ZintraInfo::SetChallengeScore(std::int32_t challengeScore) {
+    if (ChallengesInfo* record = FindChallenge(activeChallenge)) {
+        record->score = challengeScore;
+    }
+}
+
+void ZintraInfo::SetChallengeStars(std::int32_t challengeStars) {
+    if (ChallengesInfo* record = FindChallenge(activeChallenge)) {
+        record->stars = challengeStars;
+    }
+}
+
+void ZintraInfo::SetSuccess(std::int32_t success) {
+    if (ChallengesInfo* record = FindChallenge(activeChallenge)) {
+        record->success = success;
+    }
+}
+
+void ZintraInfo::SetHighScore(bool highScore) {
+    if (ChallengesInfo* record = FindChallenge(activeChallenge)) {
+        record->highScore = highScore;
+    }
+}
+
+std::int32_t ZintraInfo::GetChallengeScore(const std::string& challenge) const {
+    const ChallengesInfo* record = FindChallenge(challenge);
+    return record != nullptr ? record->score : 0;
+}
+
+std::int32_t ZintraInfo::GetChallengeStars(const std::string& challenge) const {
+    const ChallengesInfo* record = FindChallenge(challenge);
+    return record != nullptr ? record->stars : 0;
+}
+
+std::int32_t ZintraInfo::GetChallengeSuccess(const std::string& challenge) const {
+    const ChallengesInfo* record = FindChallenge(challenge);
+    return record != nullptr ? record->success : 0;
+}
+
+std::int32_t ZintraInfo::GetChallengeVisits(const std::string& challenge) const {
+    const ChallengesInfo* record = FindChallenge(challenge);
+    return record != nullptr ? record->visits : 0;
+}
+
+bool ZintraInfo::GetHighScore(const std::string& challenge) const {
+    const ChallengesInfo* record = FindChallenge(challenge);
+    return record != nullptr && record->highScore;
+}
+
+bool ZintraInfo::GetAliasData(const std::string& alias) const {
+    return FindChallenge(alias) != nullptr;
+}
+
+}  // namespace zintra
