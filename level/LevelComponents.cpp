@@ -1,0 +1,17 @@
+#include "level/LevelComponents.h"
+
+#include "level/LevelLoader.h"
+#include "level/LevelManager.h"
+#include "level/LoadLayout.h"
+#include "platform/ComponentRegistry.h"
+
+namespace zintra {
+
+void RegisterLevelComponents() {
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<LevelLoader>("LevelLoader");
+    registry.Register<LoadLayout>("LoadLayout");
+    registry.Register<LevelManager>("LevelManager");
+}
+
+}  // namespace zintra
