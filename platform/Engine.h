@@ -20,7 +20,7 @@ class AudioDevice;
 // services logic reaches. One engine is current at a time; logic reaches it as
 // Engine::Current().
 class Engine {
-public:
+  public:
     struct Config {
         std::vector<std::filesystem::path> assetRoots;
     };
@@ -60,6 +60,9 @@ public:
     // deferred destruction, scene load.
     void RunFrame(double realDeltaSeconds);
     void SetDrawer(std::function<void(const GameObject&)> drawer) { drawer_ = std::move(drawer); }
+    // Runs right after the frame's touches are known, before any step: the UI
+    // event system turns touches into presses and clicks there.
+    void SetInputPass(std::function<void()> pass) { inputPass_ = std::move(pass); }
 
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -77,7 +80,7 @@ public:
     // first-frame step.
     void QueueFirstFrame(Component& component);
 
-private:
+  private:
     void RunFirstFrameSteps();
     template <class Step>
     void ForEachStartedComponent(Step step);
@@ -100,6 +103,7 @@ private:
     std::string loadedScene_;
     std::string pendingScene_;
     std::function<void(const GameObject&)> drawer_;
+    std::function<void()> inputPass_;
     SettingsStore* settings_ = nullptr;
     AudioDevice* audio_ = nullptr;
     std::unique_ptr<SettingsStore> fallbackSettings_;

@@ -39,13 +39,15 @@ struct EnumTraits<TextAlignment> {
 
 // A text label drawn in the object's rectangle. Sizes are canvas units.
 class Text : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 64;
     Color32 color{32, 32, 32, 255};
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Labels let touches through to the control under them unless set.
+    bool raycastTarget = false;
 
     static void Describe(TypeDescription<Text>& d) {
         d.Field("text", &Text::text)
@@ -53,7 +55,8 @@ public:
             .Field("color", &Text::color)
             .Field("alignment", &Text::alignment)
             .Field("wrap", &Text::wrap)
-            .Field("bold", &Text::bold);
+            .Field("bold", &Text::bold)
+            .Field("raycastTarget", &Text::raycastTarget);
     }
 };
 
