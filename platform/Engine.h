@@ -20,7 +20,7 @@ class AudioDevice;
 // services logic reaches. One engine is current at a time; logic reaches it as
 // Engine::Current().
 class Engine {
-  public:
+public:
     struct Config {
         std::vector<std::filesystem::path> assetRoots;
     };
@@ -80,7 +80,7 @@ class Engine {
     // first-frame step.
     void QueueFirstFrame(Component& component);
 
-  private:
+private:
     void RunFirstFrameSteps();
     template <class Step>
     void ForEachStartedComponent(Step step);

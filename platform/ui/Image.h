@@ -10,7 +10,7 @@ namespace engine {
 // A picture drawn in the object's rectangle, tinted by its colour. Shown while
 // the component is enabled; catches touches when it is a raycast target.
 class Image : public Component {
-  public:
+public:
     Picture picture;
     Color32 color;
     bool raycastTarget = true;

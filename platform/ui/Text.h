@@ -39,7 +39,7 @@ struct EnumTraits<TextAlignment> {
 
 // A text label drawn in the object's rectangle. Sizes are canvas units.
 class Text : public Component {
-  public:
+public:
     std::string text;
     int fontSize = 64;
     Color32 color{32, 32, 32, 255};
