@@ -1,0 +1,43 @@
+#include "level/PauseManager.h"
+
+#include "level/PanelControl.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+namespace zintra {
+
+void PauseManager::OnEnable() {
+    StartSequence(PauseGame());
+}
+
+void PauseManager::OnDisable() {
+    if (paused_) {
+        paused_ = false;
+        engine::Time::SetTimeScale(1);
+    }
+}
+
+engine::Sequence PauseManager::PauseGame() {
+    const engine::Handle<engine::GameObject> panel(&gameObject());
+    co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
+    engine::Time::SetTimeScale(0);
+    paused_ = true;
+}
+
+void PauseManager::ResumeGame() {
+    engine::Time::SetTimeScale(1);
+    paused_ = false;
+    StartSequence(CloseWindow());
+}
+
+engine::Sequence PauseManager::CloseWindow() {
+    const engine::Handle<engine::GameObject> panel(&gameObject());
+    co_await engine::WaitSeconds{0.25};
+    PlayObjectClip(panel, "ClosePanel");
+    co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
+    if (engine::GameObject* window = gameObject().parent()) {
+        window->SetActive(false);
+    }
+}
+
+}  // namespace zintra
