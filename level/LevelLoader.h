@@ -18,7 +18,7 @@ class LevelManager;
 // every list belongs to level i; a level without an entry keeps its template's
 // value. Publishes the second-star threshold and the card-type names.
 class LevelLoader : public engine::Component {
-  public:
+public:
     using CardType = zintra::CardType;
 
     int secondStarScore = 49;
@@ -49,12 +49,12 @@ class LevelLoader : public engine::Component {
             .Field("doubleDeck", &LevelLoader::doubleDeck);
     }
 
-  protected:
+protected:
     // Creation step: once, when the challenge template is instantiated. The
     // levels it creates stay inactive until the challenge activates them.
     void OnCreate() override;
 
-  private:
+private:
     engine::GameObject* CreateLevel(std::size_t index);
     void HandOver(LevelManager& manager, std::size_t index) const;
     void HandOverLayout(engine::GameObject& level, std::size_t index) const;

@@ -22,7 +22,7 @@ namespace zintra {
 // The level object's child 0 is the card layout "Cards" (one card per direct
 // child); child 1, when present, is the target card or sound card.
 class LevelManager : public engine::Component {
-  public:
+public:
     using selectMainType = zintra::selectMainType;
     using selectGameType = zintra::selectGameType;
 
@@ -90,7 +90,7 @@ class LevelManager : public engine::Component {
             .Field("easyTargetGame", &LevelManager::easyTargetGame);
     }
 
-  protected:
+protected:
     // Creation step: when the level object is activated, after its layout has
     // been built. Registers, validates, builds, shuffles and deals, all within
     // this step.
@@ -99,7 +99,7 @@ class LevelManager : public engine::Component {
     // controller can register.
     void OnDisable() override;
 
-  private:
+private:
     bool RegisterAsInstance();
     void FindInputBlocker();
     void PrepareSpecialCard();

@@ -11,7 +11,7 @@ namespace zintra {
 // instance becomes the level's child 0 "Cards", and a card named "Target Card"
 // (or else "Sound Card") in it moves out to become the level's child 1.
 class LoadLayout : public engine::Component {
-  public:
+public:
     engine::Handle<engine::GameObject> cardsLayout;
 
     // Builds the layout the first time it is called; later calls do nothing.
@@ -23,11 +23,11 @@ class LoadLayout : public engine::Component {
         d.Field("cardsLayout", &LoadLayout::cardsLayout);
     }
 
-  protected:
+protected:
     // Creation step: when the level object is activated.
     void OnCreate() override { BuildLayout(); }
 
-  private:
+private:
     void MoveSpecialCardToLevel(engine::GameObject& cards);
 
     bool built_ = false;

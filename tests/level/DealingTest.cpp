@@ -45,7 +45,7 @@ const DealCase kDealCases[] = {
 };
 
 class DealingTest : public LevelFixture, public testing::WithParamInterface<DealCase> {
-  protected:
+protected:
     LevelManager* Deal(const DealCase& c) {
         LevelManager* manager = MakeLevel(c.mainType, c.gameType, c.cards, SpecialFor(c.mainType));
         manager->deck = MakePictureDeck("P", c.deckSize);

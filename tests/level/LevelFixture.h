@@ -23,7 +23,7 @@ using zintra::selectMainType;
 // An engine over tests/fixtures/level, with the engine and level components
 // known by name.
 class LevelFixture : public testsupport::EngineFixture {
-  protected:
+protected:
     LevelFixture() : EngineFixture({std::filesystem::path(ZINTRA_TEST_FIXTURES) / "level"}) {
         auto& registry = engine::ComponentRegistry::Instance();
         registry.Register<engine::Image>("Image");

@@ -7,7 +7,7 @@ namespace leveltest {
 namespace {
 
 class LevelInstanceTest : public LevelFixture {
-  protected:
+protected:
     LevelManager* ValidLevel() {
         LevelManager* manager = MakeLevel(selectMainType::ClassicZintra, selectGameType::Match2, 4);
         manager->deck = MakePictureDeck("P", 2);

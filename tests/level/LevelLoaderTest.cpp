@@ -14,7 +14,7 @@ namespace {
 using zintra::Welkap;
 
 class LevelLoaderTest : public LevelFixture {
-  protected:
+protected:
     LevelLoaderTest() {
         Welkap::cardType = {"left", "over"};
         Welkap::secondStarScore = 0;

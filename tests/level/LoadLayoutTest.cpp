@@ -11,7 +11,7 @@ namespace leveltest {
 namespace {
 
 class LoadLayoutTest : public LevelFixture {
-  protected:
+protected:
     // An inactive level that builds the named layout when it is activated.
     GameObject* LevelWithLayout(const std::string& layout) {
         GameObject* level = MakeInactive("Level");

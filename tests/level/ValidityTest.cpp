@@ -106,7 +106,7 @@ const InvalidCase kInvalidCases[] = {
 };
 
 class ValidityTest : public LevelFixture, public testing::WithParamInterface<InvalidCase> {
-  protected:
+protected:
     LevelManager* Build(const InvalidCase& c) {
         const Special special = c.withSpecialCard ? SpecialFor(c.mainType) : Special::None;
         LevelManager* manager = MakeLevel(c.mainType, c.gameType, c.cards, special);
