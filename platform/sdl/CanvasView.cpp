@@ -1,0 +1,40 @@
+#include "platform/sdl/CanvasView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/RectGeometry.h"
+
+namespace engine::sdl {
+
+CanvasView CanvasView::Fit(int windowWidth, int windowHeight) {
+    CanvasView view;
+    view.windowWidth_ = std::max(windowWidth, 0);
+    view.windowHeight_ = std::max(windowHeight, 0);
+    view.scale_ = std::min(static_cast<float>(view.windowWidth_) / kCanvasSize.x,
+                           static_cast<float>(view.windowHeight_) / kCanvasSize.y);
+    view.offset_ = {(static_cast<float>(view.windowWidth_) - kCanvasSize.x * view.scale_) / 2,
+                    (static_cast<float>(view.windowHeight_) - kCanvasSize.y * view.scale_) / 2};
+    return view;
+}
+
+Vec2 CanvasView::CanvasToWindow(Vec2 canvas) const {
+    return {offset_.x + canvas.x * scale_, offset_.y + (kCanvasSize.y - canvas.y) * scale_};
+}
+
+Vec2 CanvasView::WindowToCanvas(Vec2 window) const {
+    if (scale_ <= 0) {
+        return {};
+    }
+    return {(window.x - offset_.x) / scale_, kCanvasSize.y - (window.y - offset_.y) / scale_};
+}
+
+PixelRect CanvasView::CanvasArea() const {
+    const int left = static_cast<int>(std::lround(offset_.x));
+    const int top = static_cast<int>(std::lround(offset_.y));
+    const int right = static_cast<int>(std::lround(offset_.x + kCanvasSize.x * scale_));
+    const int bottom = static_cast<int>(std::lround(offset_.y + kCanvasSize.y * scale_));
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,147 @@
+#include "platform/sdl/DesktopWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/sdl/PresentationPath.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kTitle = "Zintra";
+
+bool StartupTraced() {
+    const char* trace = std::getenv("ZINTRA_TRACE_STARTUP");
+    return trace != nullptr && std::string(trace) == "1";
+}
+
+void Call(const std::function<void()>& handler) {
+    if (handler) {
+        handler();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options) {
+    SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = CreateWindowRenderer(window);
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window, renderer));
+}
+
+DesktopWindow::DesktopWindow(SDL_Window* window, SDL_Renderer* renderer)
+    : window_(window),
+      renderer_(renderer),
+      scene_(std::make_unique<SceneRenderer>(renderer)),
+      traceStartup_(StartupTraced()) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        Log::Debug(std::string("drawing with SDL's ") + info.name + " renderer");
+    }
+    UpdateScreenSize();
+}
+
+DesktopWindow::~DesktopWindow() {
+    scene_.reset();  // its textures belong to the renderer
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void DesktopWindow::PumpEvents(Engine& engine, const TextInputHandlers& textInput) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (const auto pointer = pointers_.Translate(event, width, height)) {
+            PointerTranslator::Deliver(*pointer);
+            continue;
+        }
+        switch (event.type) {
+            case SDL_QUIT:
+                engine.RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    UpdateScreenSize();
+                    SDL_GetWindowSize(window_, &width, &height);
+                }
+                // The window system may have dropped what was shown.
+                mustPresent_ = true;
+                break;
+            case SDL_TEXTINPUT:
+                if (textInput.typed) {
+                    textInput.typed(event.text.text);
+                }
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(event.key.keysym.sym, textInput);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void DesktopWindow::HandleKey(int key, const TextInputHandlers& textInput) {
+    switch (key) {
+        case SDLK_F11:
+            ToggleFullScreen();
+            break;
+        case SDLK_BACKSPACE:
+            Call(textInput.backspace);
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            Call(textInput.enter);
+            break;
+        default:
+            break;
+    }
+}
+
+void DesktopWindow::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Error(std::string("cannot toggle full screen: ") + SDL_GetError());
+    }
+}
+
+void DesktopWindow::UpdateScreenSize() {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    Input::SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+}
+
+void DesktopWindow::Draw(const GameObject& root) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+        return;  // minimised
+    }
+    DrawList frame = scene_->Collect(root, CanvasView::Fit(width, height));
+    if (!mustPresent_ && frame == shown_) {
+        return;
+    }
+    scene_->Execute(frame);
+    SDL_RenderPresent(renderer_);
+    shown_ = std::move(frame);
+    mustPresent_ = false;
+    if (++presentedFrames_ == 1 && traceStartup_) {
+        Log::Debug("first frame presented");
+    }
+}
+
+}  // namespace engine::sdl

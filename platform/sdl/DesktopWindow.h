@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/PointerEvents.h"
+#include "platform/sdl/RunWindowed.h"
+#include "platform/sdl/SceneRenderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class GameObject;
+}
+
+namespace engine::sdl {
+
+// The game's window: a portrait, resizable window whose renderer draws the
+// canvas letterboxed at the window's own resolution. Needs SDL's video subsystem.
+class DesktopWindow {
+public:
+    static std::unique_ptr<DesktopWindow> Open(const WindowOptions& options);
+    ~DesktopWindow();
+    DesktopWindow(const DesktopWindow&) = delete;
+    DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+    // Hands pending window events to the engine's input and the text handlers;
+    // asks the engine to quit when the window is closed.
+    void PumpEvents(Engine& engine, const TextInputHandlers& textInput);
+    // Draws the tree and presents it, unless it would look as the frame shown.
+    void Draw(const GameObject& root);
+    std::size_t presentedFrames() const { return presentedFrames_; }
+
+private:
+    DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
+    void HandleKey(int key, const TextInputHandlers& textInput);
+    void ToggleFullScreen();
+    void UpdateScreenSize();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
+    PointerTranslator pointers_;
+    DrawList shown_;
+    bool mustPresent_ = true;
+    std::size_t presentedFrames_ = 0;
+    bool traceStartup_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/Math.h"
+
+union SDL_Event;
+
+namespace engine::sdl {
+
+// A pointer event as the engine's input takes it: positions in window pixels
+// from the bottom-left corner.
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind = Kind::Down;
+    int id = 0;
+    Vec2 position;
+    friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
+};
+
+// Turns SDL's mouse and finger events into touches. The left mouse button is
+// touch 0 while it is held; fingers get ids from 1 up, kept while they touch.
+class PointerTranslator {
+public:
+    static constexpr int kMouseTouchId = 0;
+
+    std::optional<PointerEvent> Translate(const SDL_Event& event, int windowWidth,
+                                          int windowHeight);
+    // Hands the event to engine::Input.
+    static void Deliver(const PointerEvent& event);
+
+private:
+    std::optional<PointerEvent> TranslateFinger(std::uint32_t type, std::int64_t finger,
+                                                Vec2 position);
+    int AssignFingerId(std::int64_t finger);
+
+    bool mouseDown_ = false;
+    std::map<std::int64_t, int> fingerIds_;
+};
+
+}  // namespace engine::sdl

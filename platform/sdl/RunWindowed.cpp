@@ -1,0 +1,101 @@
+#include "platform/sdl/RunWindowed.h"
+
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/SdlAudioDevice.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+constexpr int kFailed = 1;
+
+// Starts SDL's video subsystem for as long as it lives.
+class VideoSubsystem {
+public:
+    VideoSubsystem() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~VideoSubsystem() {
+        if (started_) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+    bool started() const { return started_; }
+
+private:
+    bool started_;
+};
+
+// Puts the window's drawer and audio on the engine, and takes them off again
+// before the window and the device go.
+class EngineBinding {
+public:
+    EngineBinding(Engine& engine, DesktopWindow& window, AudioDevice& audio) : engine_(engine) {
+        engine.SetDrawer([&window](const GameObject& root) { window.Draw(root); });
+        engine.SetAudio(&audio);
+    }
+    ~EngineBinding() {
+        engine_.SetDrawer({});
+        engine_.SetAudio(nullptr);
+    }
+    EngineBinding(const EngineBinding&) = delete;
+    EngineBinding& operator=(const EngineBinding&) = delete;
+
+private:
+    Engine& engine_;
+};
+
+void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& options) {
+    FramePacer pacer(kFramesPerSecond);
+    for (int frame = 0; !engine.QuitRequested(); ++frame) {
+        if (options.frameLimit > 0 && frame >= options.frameLimit) {
+            break;
+        }
+        const double elapsed = pacer.BeginFrame();
+        if (options.beforeFrame) {
+            options.beforeFrame();
+        }
+        window.PumpEvents(engine, options.textInput);
+        engine.RunFrame(elapsed);
+        pacer.WaitForNextFrame();
+    }
+}
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    VideoSubsystem video;
+    if (!video.started()) {
+        Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return kFailed;
+    }
+    auto window = DesktopWindow::Open(options);
+    if (!window) {
+        return kFailed;
+    }
+    SdlAudioDevice audio;
+    {
+        EngineBinding binding(engine, *window, audio);
+        RunFrames(engine, *window, options);
+    }
+    if (!options.screenshotPath.empty() &&
+        !SaveScreenshot(engine.SceneRoot(), options.screenshotPath)) {
+        return kFailed;
+    }
+    return 0;
+}
+
+bool DisplayAvailable() {
+    VideoSubsystem video;
+    return video.started();
+}
+
+}  // namespace engine::sdl

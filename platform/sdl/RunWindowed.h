@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+// Typing for whichever text field has the focus: UTF-8 text as typed, and the
+// two editing keys. Unset handlers drop the keys.
+struct TextInputHandlers {
+    std::function<void(std::string_view)> typed;
+    std::function<void()> backspace;
+    std::function<void()> enter;
+};
+
+struct WindowOptions {
+    int width = 540;
+    int height = 960;
+    int frameLimit = 0;          // stop after this many frames; 0 runs until quit
+    std::string screenshotPath;  // when set, the last frame is written there as a PNG
+    // Runs before each frame's events are read, e.g. to script input.
+    std::function<void()> beforeFrame;
+    TextInputHandlers textInput;
+};
+
+// Opens the window, installs the drawer, the SDL audio device and the input
+// events on the engine, and runs frames until the engine is asked to quit, the
+// window closes or the frame limit is reached. Returns the process exit code:
+// 0, or 1 when the window could not be opened or the screenshot not written.
+int RunWindowed(Engine& engine, const WindowOptions& options);
+
+// True when SDL's video subsystem starts with the configured driver, that is,
+// a window can be opened.
+bool DisplayAvailable();
+
+}  // namespace engine::sdl

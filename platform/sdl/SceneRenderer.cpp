@@ -1,0 +1,231 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/sdl/QuadGeometry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectGeometry.h"
+#include "platform/ui/Text.h"
+
+namespace engine::sdl {
+namespace {
+
+LineAlignment LinesOf(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::MiddleLeft:
+        case TextAlignment::LowerLeft:
+            return LineAlignment::Left;
+        case TextAlignment::UpperRight:
+        case TextAlignment::MiddleRight:
+        case TextAlignment::LowerRight:
+            return LineAlignment::Right;
+        default:
+            return LineAlignment::Center;
+    }
+}
+
+enum class Band { Low, Middle, High };
+
+Band VerticalBand(TextAlignment alignment) {
+    switch (alignment) {
+        case TextAlignment::UpperLeft:
+        case TextAlignment::UpperCenter:
+        case TextAlignment::UpperRight:
+            return Band::High;
+        case TextAlignment::LowerLeft:
+        case TextAlignment::LowerCenter:
+        case TextAlignment::LowerRight:
+            return Band::Low;
+        default:
+            return Band::Middle;
+    }
+}
+
+// Where a block of the given size sits inside the rect under the alignment.
+LocalRect AlignBlock(const LocalRect& rect, float width, float height, TextAlignment alignment) {
+    float x0 = (rect.x0 + rect.x1 - width) / 2;
+    if (LinesOf(alignment) == LineAlignment::Left) {
+        x0 = rect.x0;
+    } else if (LinesOf(alignment) == LineAlignment::Right) {
+        x0 = rect.x1 - width;
+    }
+    float y0 = (rect.y0 + rect.y1 - height) / 2;
+    if (VerticalBand(alignment) == Band::Low) {
+        y0 = rect.y0;
+    } else if (VerticalBand(alignment) == Band::High) {
+        y0 = rect.y1 - height;
+    }
+    return {x0, y0, x0 + width, y0 + height};
+}
+
+template <class T>
+const T* EnabledComponent(const GameObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component != nullptr && component->enabled() ? component : nullptr;
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}
+
+float Length(Vec2 from, Vec2 to) {
+    return std::hypot(to.x - from.x, to.y - from.y);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+
+DrawList SceneRenderer::Collect(const GameObject& root, const CanvasView& view) {
+    texts_.BeginFrame();
+    DrawList list;
+    list.windowWidth = view.windowWidth();
+    list.windowHeight = view.windowHeight();
+    list.canvasArea = view.CanvasArea();
+    if (root.activeInHierarchy()) {
+        CollectObject(root, view, list.canvasArea, list);
+    }
+    return list;
+}
+
+void SceneRenderer::CollectObject(const GameObject& object, const CanvasView& view,
+                                  const PixelRect& clip, DrawList& out) {
+    const Image* image = EnabledComponent<Image>(object);
+    const Text* text = EnabledComponent<Text>(object);
+    const Mask* mask = EnabledComponent<Mask>(object);
+    PixelRect childClip = clip;
+    if (image != nullptr || text != nullptr || mask != nullptr) {
+        const Placement placement = PlacementOf(object);
+        if (image != nullptr) {
+            AddImage(*image, placement, view, clip, out);
+        }
+        if (text != nullptr) {
+            AddText(*text, placement, view, clip, out);
+        }
+        if (mask != nullptr) {
+            childClip =
+                Intersection(clip, BoundingBox(ToWindow(placement, OwnRect(placement), view)));
+        }
+    }
+    if (childClip.w <= 0 || childClip.h <= 0) {
+        return;
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const GameObject* child = object.GetChild(i);
+        if (child->activeInHierarchy()) {
+            CollectObject(*child, view, childClip, out);
+        }
+    }
+}
+
+void SceneRenderer::AddImage(const Image& image, const Placement& placement, const CanvasView& view,
+                             const PixelRect& clip, DrawList& out) {
+    if (image.color.a == 0) {
+        return;
+    }
+    LocalRect rect = OwnRect(placement);
+    if (!image.picture) {
+        out.commands.push_back({{}, ToWindow(placement, rect, view), image.color, clip});
+        return;
+    }
+    if (image.preserveAspect) {
+        if (const TextureRef* full = pictures_.Full(*image.picture)) {
+            rect = FitProportions(rect, static_cast<float>(full->width),
+                                  static_cast<float>(full->height));
+        }
+    }
+    const WindowCorners corners = ToWindow(placement, rect, view);
+    const TextureRef* level = pictures_.Level(*image.picture, Length(corners[0], corners[1]),
+                                              Length(corners[0], corners[3]));
+    if (level != nullptr) {
+        out.commands.push_back({*level, corners, image.color, clip});
+    }
+}
+
+void SceneRenderer::AddText(const Text& text, const Placement& placement, const CanvasView& view,
+                            const PixelRect& clip, DrawList& out) {
+    const Vec2 pixels = PixelsPerUnit(placement, view);
+    if (text.color.a == 0 || text.text.empty() || pixels.x <= 0 || pixels.y <= 0) {
+        return;
+    }
+    const LocalRect rect = OwnRect(placement);
+    TextStyle style;
+    style.text = text.text;
+    style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixels.y));
+    style.bold = text.bold;
+    style.wrapWidth =
+        text.wrap ? std::max(1, static_cast<int>(std::lround(rect.width() * pixels.x))) : 0;
+    style.lines = LinesOf(text.alignment);
+    const TextureRef* rendered = texts_.Find(style);
+    if (rendered == nullptr) {
+        return;
+    }
+    const LocalRect block =
+        AlignBlock(rect, static_cast<float>(rendered->width) / pixels.x,
+                   static_cast<float>(rendered->height) / pixels.y, text.alignment);
+    out.commands.push_back({*rendered, ToWindow(placement, block, view), text.color, clip});
+}
+
+void SceneRenderer::Execute(const DrawList& list) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    PixelRect clip{-1, -1, -1, -1};
+    for (const DrawCommand& command : list.commands) {
+        if (!(command.clip == clip)) {
+            clip = command.clip;
+            const SDL_Rect rect = ToSdl(clip);
+            SDL_RenderSetClipRect(renderer_, &rect);
+        }
+        Draw(command);
+    }
+}
+
+void SceneRenderer::Draw(const DrawCommand& command) {
+    const WindowCorners& c = command.corners;
+    const Color32 color = command.color;
+    SDL_Texture* texture = command.texture.texture;
+    if (IsAxisAligned(c)) {
+        SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
+                      std::abs(c[3].y - c[0].y)};
+        if (texture == nullptr) {
+            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        // A texture drawn at its own size lands on whole pixels, so texts stay crisp.
+        if (std::abs(dst.w - static_cast<float>(command.texture.width)) < 0.5f &&
+            std::abs(dst.h - static_cast<float>(command.texture.height)) < 0.5f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(command.texture.width),
+                   static_cast<float>(command.texture.height)};
+        }
+        const int flip =
+            (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    const SDL_Vertex vertices[4] = {{{c[0].x, c[0].y}, tint, {0, 0}},
+                                    {{c[1].x, c[1].y}, tint, {1, 0}},
+                                    {{c[2].x, c[2].y}, tint, {1, 1}},
+                                    {{c[3].x, c[3].y}, tint, {0, 1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+}  // namespace engine::sdl

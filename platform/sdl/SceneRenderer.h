@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/sdl/CanvasView.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/TextTextures.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class GameObject;
+struct Placement;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace engine::sdl {
+
+// Draws an object tree with one SDL renderer, straight at the target's
+// resolution: objects that are effectively active, parents before children,
+// children in sibling order; images, texts, and masks that clip descendants.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(SDL_Renderer* renderer);
+
+    // What the tree under the root draws in the view.
+    DrawList Collect(const GameObject& root, const CanvasView& view);
+    // Clears the target, letterbox bars included, and draws the list.
+    void Execute(const DrawList& list);
+
+private:
+    void CollectObject(const GameObject& object, const CanvasView& view, const PixelRect& clip,
+                       DrawList& out);
+    void AddImage(const Image& image, const Placement& placement, const CanvasView& view,
+                  const PixelRect& clip, DrawList& out);
+    void AddText(const Text& text, const Placement& placement, const CanvasView& view,
+                 const PixelRect& clip, DrawList& out);
+    void Draw(const DrawCommand& command);
+
+    SDL_Renderer* renderer_;
+    PictureTextures pictures_;
+    TextTextures texts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,97 @@
+#include "platform/sdl/SdlAudioDevice.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMixingChannels = 16;
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice() {
+    subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open_ = subsystemStarted_ &&
+            Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+    if (!open_) {
+        Log::Debug(std::string("no audio device (") + SDL_GetError() + "); sounds are silent");
+        return;
+    }
+    channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kMixingChannels)), 0);
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_) {
+            if (chunk != nullptr) {
+                Mix_FreeChunk(chunk);
+            }
+        }
+        Mix_CloseAudio();
+    }
+    if (subsystemStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+AudioDevice::Playback SdlAudioDevice::Play(const Sound& sound) {
+    Mix_Chunk* chunk = open_ && sound ? Chunk(*sound) : nullptr;
+    const int channel = chunk != nullptr ? Mix_PlayChannel(-1, chunk, 0) : -1;
+    if (channel < 0 || static_cast<std::size_t>(channel) >= channelOwners_.size()) {
+        return FromSilent(silent_.Play(sound));
+    }
+    const Playback playback = next_++;
+    channelOwners_[static_cast<std::size_t>(channel)] = playback;
+    return playback;
+}
+
+bool SdlAudioDevice::IsPlaying(Playback playback) const {
+    if (IsSilent(playback)) {
+        return silent_.IsPlaying(ToSilent(playback));
+    }
+    const int channel = ChannelOf(playback);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+void SdlAudioDevice::Stop(Playback playback) {
+    if (IsSilent(playback)) {
+        silent_.Stop(ToSilent(playback));
+        return;
+    }
+    if (const int channel = ChannelOf(playback); channel >= 0) {
+        Mix_HaltChannel(channel);
+    }
+}
+
+Mix_Chunk* SdlAudioDevice::Chunk(const SoundAsset& sound) {
+    const auto known = chunks_.find(sound.file);
+    if (known != chunks_.end()) {
+        return known->second;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(sound.file.c_str());
+    if (chunk == nullptr) {
+        Log::Error("cannot load sound " + sound.path + " from '" + sound.file +
+                   "': " + Mix_GetError());
+    }
+    chunks_.emplace(sound.file, chunk);
+    return chunk;
+}
+
+// The channel still holding this playback; -1 once another playback took it over.
+int SdlAudioDevice::ChannelOf(Playback playback) const {
+    for (std::size_t channel = 0; channel < channelOwners_.size(); ++channel) {
+        if (channelOwners_[channel] == playback) {
+            return static_cast<int>(channel);
+        }
+    }
+    return -1;
+}
+
+}  // namespace engine::sdl

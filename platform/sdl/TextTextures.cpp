@@ -1,0 +1,129 @@
+#include "platform/sdl/TextTextures.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Any size will do: each text sets its own before rendering.
+constexpr int kOpeningPointSize = 32;
+
+TTF_Font* OpenFont(const char* file) {
+    TTF_Font* font = TTF_OpenFont(file, kOpeningPointSize);
+    if (font == nullptr) {
+        Log::Error(std::string("cannot open font '") + file + "': " + TTF_GetError() +
+                   "; texts in that style are not drawn");
+    }
+    return font;
+}
+
+int WrappedAlignment(LineAlignment lines) {
+    switch (lines) {
+        case LineAlignment::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case LineAlignment::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case LineAlignment::Left:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+TextTextures::TextTextures(SDL_Renderer* renderer, std::size_t capacity)
+    : renderer_(renderer), capacity_(capacity) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) {
+        Log::Error(std::string("cannot start the font renderer: ") + TTF_GetError() +
+                   "; texts are not drawn");
+    }
+}
+
+TextTextures::~TextTextures() {
+    for (Entry& entry : entries_) {
+        if (entry.texture.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture.texture);
+        }
+    }
+    if (regular_ != nullptr) {
+        TTF_CloseFont(regular_);
+    }
+    if (bold_ != nullptr) {
+        TTF_CloseFont(bold_);
+    }
+    if (ttfReady_) {
+        TTF_Quit();
+    }
+}
+
+const TextureRef* TextTextures::Find(const TextStyle& style) {
+    if (style.text.empty() || style.pixelSize <= 0) {
+        return nullptr;
+    }
+    auto known = index_.find(style);
+    if (known == index_.end()) {
+        EvictUnused();
+        entries_.push_front({style, Render(style), frame_});
+        known = index_.emplace(style, entries_.begin()).first;
+    } else {
+        entries_.splice(entries_.begin(), entries_, known->second);
+        known->second->lastFrame = frame_;
+    }
+    const TextureRef& texture = known->second->texture;
+    return texture.texture != nullptr ? &texture : nullptr;
+}
+
+TTF_Font* TextTextures::Font(bool bold) {
+    if (!fontsTried_ && ttfReady_) {
+        fontsTried_ = true;
+        regular_ = OpenFont(kRegularFont);
+        bold_ = OpenFont(kBoldFont);
+    }
+    return bold ? bold_ : regular_;
+}
+
+TextureRef TextTextures::Render(const TextStyle& style) {
+    TTF_Font* font = Font(style.bold);
+    if (font == nullptr) {
+        return {};
+    }
+    TTF_SetFontSize(font, std::clamp(style.pixelSize, 1, kLargestPixelSize));
+    TTF_SetFontWrappedAlign(font, WrappedAlignment(style.lines));
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+        font, style.text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+    if (surface == nullptr) {
+        Log::Error("cannot render text '" + style.text + "': " + TTF_GetError());
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const TextureRef rendered{texture, TextureRef::NextSerial(), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (texture == nullptr) {
+        Log::Error(std::string("cannot make a texture for text: ") + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return rendered;
+}
+
+void TextTextures::EvictUnused() {
+    while (entries_.size() >= capacity_ && entries_.back().lastFrame != frame_) {
+        Entry& oldest = entries_.back();
+        if (oldest.texture.texture != nullptr) {
+            SDL_DestroyTexture(oldest.texture.texture);
+        }
+        index_.erase(oldest.style);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+
+#include "platform/sdl/DrawList.h"
+
+struct SDL_Renderer;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::sdl {
+
+enum class LineAlignment { Left, Center, Right };
+
+// Everything that decides how a text looks once rendered, in window pixels.
+// The colour is not part of it: texts render white and are tinted when drawn.
+struct TextStyle {
+    std::string text;
+    int pixelSize = 0;
+    bool bold = false;
+    int wrapWidth = 0;  // 0: lines break at line feeds only
+    LineAlignment lines = LineAlignment::Left;
+    auto operator<=>(const TextStyle&) const = default;
+};
+
+// Rendered texts of one renderer in DejaVu Sans, kept in a small cache that
+// drops the least recently drawn first, never one drawn in the current frame.
+class TextTextures {
+public:
+    static constexpr int kLargestPixelSize = 512;
+
+    explicit TextTextures(SDL_Renderer* renderer, std::size_t capacity = 64);
+    ~TextTextures();
+    TextTextures(const TextTextures&) = delete;
+    TextTextures& operator=(const TextTextures&) = delete;
+
+    // Marks the start of a frame: what is drawn from here on is kept until the next.
+    void BeginFrame() { ++frame_; }
+    // Null when the text is empty or cannot be rendered.
+    const TextureRef* Find(const TextStyle& style);
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        TextStyle style;
+        TextureRef texture;
+        std::uint64_t lastFrame = 0;
+    };
+    using EntryList = std::list<Entry>;  // most recently drawn first
+
+    TTF_Font* Font(bool bold);
+    TextureRef Render(const TextStyle& style);
+    void EvictUnused();
+
+    SDL_Renderer* renderer_;
+    std::size_t capacity_;
+    bool ttfReady_ = false;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    bool fontsTried_ = false;
+    std::uint64_t frame_ = 1;
+    EntryList entries_;
+    std::map<TextStyle, EntryList::iterator> index_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,102 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/SurfaceHalving.h"
+#include "platform/sdl/TextTextures.h"
+#include "sdl/SdlTestSupport.h"
+#include "support/EngineFixture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using engine::Color32;
+
+TEST(HalveSurface, AveragesByAlphaSoTransparentPixelsAddNoColour) {
+    sdltest::Surface source = sdltest::MakeSurface(2, 2);
+    SDL_FillRect(source.get(), nullptr, 0);  // transparent black
+    sdltest::FillRect(source.get(), 0, 0, 1, 1, {200, 100, 40, 255});
+    sdltest::Surface half(engine::sdl::HalveSurface(*source));
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->w, 1);
+    const Color32 pixel = sdltest::PixelAt(half.get(), 0, 0);
+    EXPECT_EQ(pixel, (Color32{200, 100, 40, 64}));
+}
+
+TEST(HalveSurface, KeepsAtLeastOnePixelAndRefusesOtherFormats) {
+    sdltest::Surface thin = sdltest::MakeSurface(5, 1);
+    sdltest::Surface half(engine::sdl::HalveSurface(*thin));
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->w, 2);
+    EXPECT_EQ(half->h, 1);
+    sdltest::Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+    EXPECT_EQ(engine::sdl::HalveSurface(*rgb), nullptr);
+}
+
+class TextureCacheTest : public testsupport::EngineFixture {
+protected:
+    TextureCacheTest()
+        : target_(sdltest::MakeSurface(64, 64)),
+          renderer_(SDL_CreateSoftwareRenderer(target_.get())) {}
+    ~TextureCacheTest() override { SDL_DestroyRenderer(renderer_); }
+
+    test_support::TempDirectory temp_;
+    sdltest::Surface target_;
+    SDL_Renderer* renderer_;
+};
+
+TEST_F(TextureCacheTest, PicksTheSmallestLevelThatStillCoversTheDrawnSize) {
+    engine::PictureAsset picture;
+    picture.path = "Sprites/Card";
+    picture.file = sdltest::WritePicture(temp_.Path() / "card.png", 256, 256, {255, 0, 0, 255},
+                                         {0, 0, 255, 255});
+    engine::sdl::PictureTextures pictures(renderer_);
+    struct Case {
+        float drawn;
+        int level;
+    };
+    for (const Case c :
+         {Case{70, 128}, Case{128, 128}, Case{129, 256}, Case{600, 256}, Case{3, 16}}) {
+        const engine::sdl::TextureRef* level = pictures.Level(picture, c.drawn, c.drawn);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->width, c.level) << "drawn at " << c.drawn;
+    }
+    EXPECT_EQ(pictures.Full(picture)->width, 256);
+}
+
+TEST_F(TextureCacheTest, KeepsEveryTextDrawnThisFrameAndDropsTheLeastRecentOnesLater) {
+    engine::sdl::TextTextures texts(renderer_, 2);
+    const auto style = [](const char* text) {
+        engine::sdl::TextStyle s;
+        s.text = text;
+        s.pixelSize = 20;
+        return s;
+    };
+    std::vector<engine::sdl::TextureRef> drawn;
+    for (const char* text : {"one", "two", "three"}) {
+        const auto* texture = texts.Find(style(text));
+        ASSERT_NE(texture, nullptr);
+        drawn.push_back(*texture);
+    }
+    EXPECT_EQ(texts.size(), 3u);
+    EXPECT_EQ(*texts.Find(style("one")), drawn[0]);  // still the same texture
+
+    texts.BeginFrame();
+    texts.Find(style("three"));
+    texts.Find(style("four"));
+    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(*texts.Find(style("three")), drawn[2]);
+    EXPECT_FALSE(*texts.Find(style("two")) == drawn[1]);  // rendered anew
+}
+
+TEST_F(TextureCacheTest, GivesNothingForEmptyTexts) {
+    engine::sdl::TextTextures texts(renderer_);
+    engine::sdl::TextStyle empty;
+    empty.pixelSize = 20;
+    EXPECT_EQ(texts.Find(empty), nullptr);
+    EXPECT_TRUE(log_.errors.empty());
+}
+
+}  // namespace
