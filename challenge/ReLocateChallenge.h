@@ -14,7 +14,7 @@ namespace zintra {
 // controller. Loads the challenge template that the player record names,
 // moves its levels under the container and then activates the container.
 class ReLocateChallenge : public engine::Component {
-  public:
+public:
     // The challenge template being loaded.
     std::string activeChallenge;
 
@@ -22,12 +22,12 @@ class ReLocateChallenge : public engine::Component {
         d.Field("activeChallenge", &ReLocateChallenge::activeChallenge);
     }
 
-  protected:
+protected:
     // First-frame step: once, at the start of the first frame of the scene, so
     // that every creation step of the scene has run.
     void OnFirstFrame() override;
 
-  private:
+private:
     bool TemplateExists() const;
     engine::GameObject* PlaceTemplate();
     void MoveLevels(engine::GameObject& from, engine::GameObject& container);

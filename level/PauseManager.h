@@ -9,7 +9,7 @@ namespace zintra {
 // The pause window's animated panel (its parent is the window): game time
 // stands still from the end of the panel's opening until the player resumes.
 class PauseManager : public engine::Component {
-  public:
+public:
     // Resume control: time runs again, then the window closes.
     void ResumeGame();
 
@@ -21,14 +21,14 @@ class PauseManager : public engine::Component {
             .Operation("PauseGame", &PauseManager::PauseGame);
     }
 
-  protected:
+protected:
     // Enable step: each opening of the panel pauses the game once it is open.
     void OnEnable() override;
     // Disable step: a panel closed by any other way than resuming must not
     // leave the game frozen.
     void OnDisable() override;
 
-  private:
+private:
     bool paused_ = false;
 };
 

@@ -10,7 +10,7 @@ namespace zintra {
 // animated panel. Leaving drops the running level, removes the challenge's
 // record when it has no stars yet and returns to the menu.
 class WindowLeave : public engine::Component {
-  public:
+public:
     // Keeps playing: the window closes.
     void Cancel();
     // Leaves after 0.25 s.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+#include "platform/reflection/TypeDescription.h"
+#include "platform/ui/Text.h"
+
+namespace zintra {
+
+class LevelManager;
+
+// The clock of each level: a preview of the open cards that a touch cuts
+// short, then the countdown of the level's time once per second, the last ten
+// seconds in red with a tick, and the times-up window when it runs out.
+// Between levels it shows the chapter caption. The clock's values live in the
+// level controller; each text sits in a panel of its own (its parent), shown
+// and hidden whole. The object's audio player holds the tick.
+class TimeManager : public engine::Component {
+public:
+    engine::Handle<engine::Text> challengeName;
+    engine::Handle<engine::Text> levelTimeText;
+    engine::Handle<engine::Text> levelTime;
+    engine::Handle<engine::Text> previewTime;
+    engine::Handle<engine::GameObject> timesUpWindow;
+
+    // Start control of the start panel.
+    void StartChallenge();
+    void StartChallengeDelayed();
+    // Refreshes the caption a second later.
+    void UpdateChapterName();
+    void UpdateChapterNameDelayed();
+
+    engine::Sequence ShowChallengeInfo();
+    engine::Sequence PlayOrdinaryMemory();
+    engine::Sequence CountDown();
+
+    static void Describe(engine::TypeDescription<TimeManager>& d);
+
+protected:
+    // Creation step: finds the input blocker and waits for the challenge
+    // controller to show its caption.
+    void OnCreate() override;
+    // Per-frame tick: a touch while the level runs ends the preview.
+    void OnFrame() override;
+
+private:
+    void StartPreview(LevelManager& level);
+    void EndPreview(LevelManager& level);
+    void StartPlay(LevelManager& level);
+    void TickDown(LevelManager& level);
+    void ShowCaptionPanel();
+    void ShowClock(const engine::Handle<engine::Text>& clock);
+    void ColourLevelTime(engine::Color32 colour);
+    void SetInputBlocked(bool blocked);
+    void PlayTick();
+
+    engine::Handle<engine::GameObject> inputBlocker;
+    bool breakPreview = false;
+    // The level whose clock was started, so that it is started only once.
+    engine::Handle<LevelManager> countedLevel_;
+};
+
+}  // namespace zintra
