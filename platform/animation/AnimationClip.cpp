@@ -41,7 +41,7 @@ std::vector<float> Sample(const AnimationClip::Track& track, float time) {
         return previous->values;
     }
     const float span = next->time - previous->time;
-    const float f = span > 0 ? (time - previous->time) / span : 1.0f;
+    const float f = Ease(track.ease, span > 0 ? (time - previous->time) / span : 1.0f);
     std::vector<float> values(previous->values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = previous->values[i] + (next->values[i] - previous->values[i]) * f;
@@ -102,6 +102,16 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
     track.property = found->second.first;
     const std::size_t width = found->second.second;
     track.target = data.value("target", std::string{});
+    if (data.contains("ease")) {
+        const auto ease = data["ease"].is_string()
+                              ? EnumFromName<Easing>(data["ease"].get<std::string>())
+                              : std::nullopt;
+        if (!ease) {
+            error = "ease is one of linear, in, out, inOut, back";
+            return false;
+        }
+        track.ease = *ease;
+    }
     for (const auto& key : data["keys"]) {
         if (!key.is_array() || key.size() != width + 1 ||
             !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); })) {

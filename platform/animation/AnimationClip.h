@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/Easing.h"
 #include "platform/reflection/Json.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ class Resources;
 //     {"target": "Face", "property": "scale", "keys": [[0, 1, 1, 1], [0.3, 0, 1, 1]]}]}
 // Properties: position (x y z), scale (x y z), rotation, color (r g b a as
 // 0..255), alpha (0..1), active (0/1), shown (0/1, the image is enabled).
-// Between keys values are linear; switches take the earlier key.
+// Between keys values follow the track's "ease" ("linear" when absent, "in",
+// "out", "inOut", "back"); switches take the earlier key.
 class AnimationClip {
 public:
     enum class Property { Position, Scale, Rotation, Color, Alpha, Active, Shown };
@@ -29,6 +31,7 @@ public:
     struct Track {
         std::string target;
         Property property;
+        Easing ease = Easing::Linear;
         std::vector<Key> keys;
     };
 

@@ -1,0 +1,48 @@
+#include "platform/ui/ArgumentCodec.h"
+
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+namespace engine {
+
+bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, BindContext&,
+                                         std::string& error) {
+    if (j.is_null()) {
+        v = std::monostate{};
+    } else if (j.is_boolean()) {
+        v = j.get<bool>();
+    } else if (j.is_number_integer()) {
+        if (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+            j.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            error = "integer out of range";
+            return false;
+        }
+        v = j.get<int>();
+    } else if (j.is_number()) {
+        v = j.get<float>();
+    } else if (j.is_string()) {
+        v = j.get<std::string>();
+    } else {
+        error = "expected true, false, a number or a text";
+        return false;
+    }
+    return true;
+}
+
+Json ValueCodec<OperationArgument>::Write(const OperationArgument& v) {
+    return std::visit(
+        [](const auto& value) -> Json {
+            using V = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<V, std::monostate> ||
+                          std::is_same_v<V, Handle<GameObject>>) {
+                return nullptr;
+            } else {
+                return value;
+            }
+        },
+        v);
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/reflection/TypeDescription.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+// Turns the frame's touches into presses, clicks and drags of the UI, right
+// after the engine takes the touches and before any step of the frame.
+//
+// A touch that goes down lands on the topmost catcher under it (see
+// TopmostCatcherAt); the nearest enabled control at or above that object is
+// pressed, if it is interactable, and becomes the selected element; a press
+// elsewhere leaves nothing selected. Releasing the touch inside the pressed
+// control clicks it. Once the touch has travelled `dragThreshold` canvas units
+// it drags the nearest enabled scroll view at or above the object it went down
+// on, and the press is dropped without a click. Keyboard entry goes to the
+// selected text field while it is focused.
+//
+// Scenes place one; the latest enabled is the current one.
+class EventSystem : public Component {
+public:
+    float dragThreshold = 30;
+
+    static EventSystem* Current();
+
+    // The element last pressed, kept after the release until the next press.
+    GameObject* selected() const { return selected_.Get(); }
+    void SetSelected(GameObject* object);
+
+    static void Describe(TypeDescription<EventSystem>& d) {
+        d.Field("dragThreshold", &EventSystem::dragThreshold);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Pointer {
+        int id = 0;
+        Vec2 start;
+        Handle<Selectable> pressed;
+        Handle<ScrollView> scroller;
+        bool dragging = false;
+    };
+
+    static void ProcessCurrent();
+    void Process();
+    void Press(int id, Vec2 point);
+    void Move(int id, Vec2 point);
+    void Release(int id, Vec2 point, bool mayClick);
+    void ReleaseVanished(const std::vector<int>& liveIds);
+    void CancelAll();
+    void DeliverTextInput();
+    Pointer* FindPointer(int id);
+
+    std::vector<Pointer> pointers_;
+    Handle<GameObject> selected_;
+
+    static inline std::vector<Handle<EventSystem>> enabled_;
+};
+
+}  // namespace engine
