@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Welkap.h"
+#include "core/ZintraInfo.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/services/MobileServices.h"
@@ -21,15 +22,20 @@ void InitZintra::OnCreate() {
     if (!settings.Has("_Tutorial")) {
         settings.SetString("_Tutorial", "");
     }
-    ApplySlotDeletions();
+    if (ApplySlotDeletions() && ZintraInfo::instance != nullptr) {
+        // A later menu load: the store holds the outgoing player's record.
+        ZintraInfo::instance->LoadPlayerData(settings.GetString("_ActivePlayer"));
+    }
     if (!settings.Has("_PrivacyConsent")) {
         settings.SetString("_PrivacyConsent", "false");
     }
 }
 
-// Highest slot first, so that the lowest marked slot ends up active.
-void InitZintra::ApplySlotDeletions() {
+// Highest slot first, so that the lowest marked slot ends up active. True when
+// any slot was deleted.
+bool InitZintra::ApplySlotDeletions() {
     engine::SettingsStore& settings = engine::Engine::Current().settings();
+    bool deleted = false;
     for (int slot = 3; slot >= 1; --slot) {
         const std::string mark = "_DeletePlayer" + std::to_string(slot);
         if (!settings.Has(mark)) {
@@ -39,10 +45,12 @@ void InitZintra::ApplySlotDeletions() {
         settings.Delete(mark);
         settings.Delete(record);
         settings.SetString("_ActivePlayer", record);
+        deleted = true;
         if (engine::ScrollView* scroll = scrollRect.Get()) {
             scroll->SetEnabled(true);
         }
     }
+    return deleted;
 }
 
 }  // namespace zintra

@@ -9,9 +9,10 @@ namespace zintra {
 
 // Prepares the stored settings each time the menu scene is loaded: mobile
 // services, the version keys, pending slot deletions and the keys that must
-// exist. Every step is safe to repeat.
+// exist. Every step is safe to repeat. When a slot is deleted while the
+// player-records store already exists, the store loads the active slot again.
 class InitZintra : public engine::Component {
-  public:
+public:
     // The map's scroll view, enabled again after a slot deletion.
     engine::Handle<engine::ScrollView> scrollRect;
 
@@ -19,13 +20,13 @@ class InitZintra : public engine::Component {
         d.Field("scrollRect", &InitZintra::scrollRect);
     }
 
-  protected:
+protected:
     // Creation: at every load of the menu scene, before the player-records
     // store is created at process start.
     void OnCreate() override;
 
-  private:
-    void ApplySlotDeletions();
+private:
+    bool ApplySlotDeletions();
 };
 
 }  // namespace zintra

@@ -111,12 +111,13 @@ void ZintraInfo::StoreRecord(const std::string& player) const {
 // A stored record may lack members, so it is read onto the slot's default
 // record: the outgoing player's values must never fill its gaps. A slot
 // without a record was deleted since the store was created; it starts again
-// from its default record, stored at once so that the slot exists again.
+// from its default record, stored at once so that the slot exists again; that
+// is the aftermath of a reset, not a fault.
 void ZintraInfo::LoadPlayerData(std::string player) {
     ResetToSlotDefault(player);
     loadedPlayer_ = player;
     if (!Settings().Has(player)) {
-        engine::Log::Error("Player record " + player +
+        engine::Log::Debug("Player record " + player +
                            " is missing; the slot starts again from its default record");
         StoreRecord(player);
         return;
@@ -144,7 +145,7 @@ void ZintraInfo::SavePlayerData() {
     if (active != loadedPlayer_) {
         LoadPlayerData(active);
     } else if (!Settings().Has(active)) {
-        engine::Log::Error("Player record " + active +
+        engine::Log::Debug("Player record " + active +
                            " was deleted; the slot starts again from its default record");
         ResetToSlotDefault(active);
     }

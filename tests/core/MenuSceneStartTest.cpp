@@ -13,7 +13,7 @@ using zintra::ZintraInfo;
 // The menu scene fixture creates the start-up step before the store, as the
 // shipped menu scene must.
 class MenuSceneStartTest : public coretest::CoreFixture {
-  protected:
+protected:
     void LoadMenu() {
         ASSERT_TRUE(Engine().LoadSceneNow("Menu"));
         Frames(1);
@@ -83,12 +83,15 @@ TEST_F(MenuSceneStartTest, AMenuReloadThatDeletesTheActiveSlotSavesItsDefault) {
     store_.SetString("_DeletePlayer1", "");
 
     LoadMenu();
-    ASSERT_FALSE(store_.Has("_Player1"));
+    EXPECT_EQ(ZintraInfo::instance, info);
+    EXPECT_EQ(info->playerName, "Player 1");
+    EXPECT_FALSE(info->GetAliasData("Bat Island - Chapter 1"));
+    ASSERT_NE(MapScrollView(), nullptr);
+    EXPECT_TRUE(MapScrollView()->enabled());
     info->SavePlayerData();
 
     EXPECT_EQ(StoredRecord("_Player1")["playerName"], "Player 1");
     EXPECT_TRUE(StoredRecord("_Player1")["challenges"].empty());
-    EXPECT_EQ(info->playerName, "Player 1");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const std::vector<std::string> kRecordMembers{"playerName",        "password",
                                               "realChallenge",     "challenges"};
 
 class ZintraInfoTest : public coretest::CoreFixture {
-  protected:
+protected:
     // The scene's values, which every default record inherits.
     static void Configure(ZintraInfo& info) {
         info.password = "pw";
@@ -389,37 +389,86 @@ TEST_F(ZintraInfoTest, LoadingAMissingSlotRecreatesItsDefaultRecord) {
     info->LoadPlayerData("_Player2");
 
     ExpectSlotDefault(*info, "Player 2");
-    ASSERT_EQ(log_.errors.size(), 1u);
-    EXPECT_TRUE(log_.HasError("_Player2"));
+    EXPECT_TRUE(log_.HasDebug("_Player2"));
+    EXPECT_TRUE(log_.errors.empty()) << "a deleted slot is no fault";
     EXPECT_EQ(StoredRecord("_Player2")["playerName"], "Player 2");
     EXPECT_TRUE(StoredRecord("_Player2")["challenges"].empty());
     EXPECT_EQ(store_.GetString("_Player1"), first);
 }
 
-// The start-up step of a later menu load deletes the active slot while its
-// record is still in memory; the next save must not write it back.
-TEST_F(ZintraInfoTest, TheActiveSlotDeletedInARunningProcessIsSavedAsItsDefault) {
+struct LaterDeletionCase {
+    std::vector<int> marked;
+    std::string active;
+    std::string name;
+};
+
+void PrintTo(const LaterDeletionCase& c, std::ostream* os) {
+    *os << "active " << c.active;
+}
+
+class LaterDeletionTest : public ZintraInfoTest,
+                          public testing::WithParamInterface<LaterDeletionCase> {};
+
+// A later menu load runs the start-up step while the store exists with the
+// outgoing player's record in memory: the store must drop that record at once,
+// and the map's save after its layout must store the slot's default record.
+TEST_P(LaterDeletionTest, TheStoreLoadsTheDeletedSlotsDefaultAtOnce) {
     ZintraInfo* info = StoreWithPlayedSlot1();
-    store_.SetString("_DeletePlayer1", "");
+    const std::string second = store_.GetString("_Player2");
+    for (int slot : GetParam().marked) {
+        store_.SetString("_DeletePlayer" + std::to_string(slot), "");
+    }
     RunStartUp();
-    ASSERT_FALSE(store_.Has("_Player1"));
+    ASSERT_EQ(store_.GetString("_ActivePlayer"), GetParam().active);
+    ExpectSlotDefault(*info, GetParam().name);
+
+    info->SavePlayerData();
+
+    ExpectSlotDefault(*info, GetParam().name);
+    const Json saved = StoredRecord(GetParam().active);
+    EXPECT_EQ(saved["playerName"], GetParam().name);
+    EXPECT_EQ(saved["gameMode"], "adults");
+    EXPECT_TRUE(saved["challenges"].empty());
+    if (GetParam().active != "_Player1") {
+        EXPECT_EQ(StoredRecord("_Player1")["playerName"], "Alice");
+    }
+    if (GetParam().active != "_Player2") {
+        EXPECT_EQ(store_.GetString("_Player2"), second);
+    }
+    EXPECT_TRUE(log_.errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, LaterDeletionTest,
+                         testing::Values(LaterDeletionCase{{1}, "_Player1", "Player 1"},
+                                         LaterDeletionCase{{3}, "_Player3", "Player 3"},
+                                         LaterDeletionCase{{2, 3}, "_Player2", "Player 2"}));
+
+TEST_F(ZintraInfoTest, ALaterStartUpStepWithoutMarksLeavesTheRecordInMemory) {
+    ZintraInfo* info = StoreWithPlayedSlot1();
+    info->playerName = "Unsaved Alice";
+    RunStartUp();
+    EXPECT_EQ(info->playerName, "Unsaved Alice");
+}
+
+// Whatever removed the loaded slot's record, the in-memory record is never
+// written back under its key.
+TEST_F(ZintraInfoTest, TheLoadedSlotDeletedUnderTheStoreIsSavedAsItsDefault) {
+    ZintraInfo* info = StoreWithPlayedSlot1();
+    store_.Delete("_Player1");
 
     info->SavePlayerData();
 
     ExpectSlotDefault(*info, "Player 1");
-    const Json saved = StoredRecord("_Player1");
-    EXPECT_EQ(saved["playerName"], "Player 1");
-    EXPECT_EQ(saved["gameMode"], "adults");
-    EXPECT_TRUE(saved["challenges"].empty());
-    EXPECT_TRUE(log_.HasError("_Player1"));
+    EXPECT_EQ(StoredRecord("_Player1")["playerName"], "Player 1");
+    EXPECT_TRUE(StoredRecord("_Player1")["challenges"].empty());
+    EXPECT_TRUE(log_.HasDebug("_Player1"));
 }
 
-TEST_F(ZintraInfoTest, AnotherSlotDeletedInARunningProcessNeverGetsTheLoadedRecord) {
+TEST_F(ZintraInfoTest, ADeletedSlotMadeActiveNeverGetsTheLoadedRecord) {
     ZintraInfo* info = StoreWithPlayedSlot1();
     const std::string first = store_.GetString("_Player1");
-    store_.SetString("_DeletePlayer3", "");
-    RunStartUp();
-    ASSERT_EQ(store_.GetString("_ActivePlayer"), "_Player3");
+    store_.Delete("_Player3");
+    store_.SetString("_ActivePlayer", "_Player3");
 
     info->SavePlayerData();
 
