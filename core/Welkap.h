@@ -13,7 +13,7 @@ namespace zintra {
 // statistics endpoint answers, the ad state, the region result and the play
 // time. Initialised once before any component runs; never reset, never stored.
 class Welkap {
-  public:
+public:
     Welkap() = delete;
 
     // The current challenge.

@@ -16,7 +16,7 @@ namespace zintra {
 // slot's key under "_ActivePlayer". A single instance kept across scene loads;
 // every change is made in memory and written by SavePlayerData.
 class ZintraInfo : public engine::Component {
-  public:
+public:
     // The single store; null until the first one is created.
     static inline ZintraInfo* instance = nullptr;
 
@@ -72,7 +72,7 @@ class ZintraInfo : public engine::Component {
     bool GetHighScore(const std::string& challenge) const;
     bool GetAliasData(const std::string& alias) const;
 
-  protected:
+protected:
     // Creation: the first store registers, writes the default record under
     // "_Player0", creates missing slots and loads the active one; a later store
     // destroys its own object.
@@ -80,7 +80,7 @@ class ZintraInfo : public engine::Component {
     // Destruction: frees the single-instance place.
     void OnDestroy() override;
 
-  private:
+private:
     void CreateMissingSlots();
     engine::Json SlotDefaultRecord(const std::string& player) const;
     void ResetToSlotDefault(const std::string& player);

@@ -6,7 +6,7 @@ namespace engine {
 // initialised once per process; on the desktop the stand-in only records that
 // it was.
 class MobileServices {
-  public:
+public:
     static bool IsInitialized();
     static void Initialize();
 };

@@ -20,7 +20,7 @@ namespace coretest {
 // An engine over an in-memory settings store, with the core components known
 // by name, and the fixture scenes of tests/fixtures/core as assets.
 class CoreFixture : public testsupport::EngineFixture {
-  protected:
+protected:
     CoreFixture() : EngineFixture({std::filesystem::path(ZINTRA_TEST_FIXTURES) / "core"}) {
         zintra::RegisterCoreComponents();
         engine::ComponentRegistry::Instance().Register<engine::ScrollView>("ScrollView");
