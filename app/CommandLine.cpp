@@ -1,0 +1,71 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace zintra {
+namespace {
+
+template <class Number>
+bool ParseNumber(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+const char* RunUsage() {
+    return "usage: zintra [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
+           "              [--script FILE] [--challenge NAME] [--autoplay] [--autoplay-misses K]\n"
+           "              [--screenshot FILE]\n"
+           "       zintra settings list|get KEY|set-int KEY N|set-string KEY TEXT|delete KEY\n"
+           "              [--data-dir DIR]\n";
+}
+
+ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
+    RunOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto value = [&]() -> const std::string& { return args[++i]; };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--autoplay") {
+            options.autoplay = true;
+        } else if (!hasValue && arg.rfind("--", 0) == 0) {
+            return {std::nullopt, arg + " needs a value"};
+        } else if (arg == "--data-dir") {
+            options.dataDir = value();
+        } else if (arg == "--script") {
+            options.script = value();
+        } else if (arg == "--challenge") {
+            options.challenge = value();
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+        } else if (arg == "--seed") {
+            std::uint64_t seed;
+            if (!ParseNumber(value(), seed)) {
+                return {std::nullopt, "--seed takes a whole number"};
+            }
+            options.seed = seed;
+        } else if (arg == "--frames") {
+            long long frames;
+            if (!ParseNumber(value(), frames) || frames < 0) {
+                return {std::nullopt, "--frames takes a whole number of frames"};
+            }
+            options.frames = frames;
+        } else if (arg == "--autoplay-misses") {
+            int misses;
+            if (!ParseNumber(value(), misses) || misses < 0) {
+                return {std::nullopt, "--autoplay-misses takes a whole number"};
+            }
+            options.autoplayMisses = misses;
+            options.autoplay = true;
+        } else {
+            return {std::nullopt, "unknown argument " + arg};
+        }
+    }
+    return {options, {}};
+}
+
+}  // namespace zintra

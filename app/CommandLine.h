@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zintra {
+
+// What the command line asks of a game run (the settings tool parses its own).
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<long long> frames;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::string> challenge;
+    bool autoplay = false;
+    int autoplayMisses = 0;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+struct ParsedCommandLine {
+    std::optional<RunOptions> options;  // none: print `error` and the usage
+    std::string error;
+};
+
+ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args);
+const char* RunUsage();
+
+}  // namespace zintra

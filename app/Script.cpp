@@ -1,0 +1,116 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace zintra {
+namespace {
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    const auto last = text.find_last_not_of(" \t\r");
+    return first == std::string::npos ? std::string{} : text.substr(first, last - first + 1);
+}
+
+bool ToFloat(const std::string& word, float& value) {
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+bool ToCount(const std::string& word, long long& value) {
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end && value >= 0;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+bool Numbers(const std::vector<std::string>& words, std::size_t count, float* out) {
+    if (words.size() != count) {
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!ToFloat(words[i], out[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Paths may hold spaces ("Canvas/Panel Main"); a hold's seconds are its last word.
+bool PathAndSeconds(const std::string& rest, std::string& path, float& seconds) {
+    const auto space = rest.find_last_of(" \t");
+    if (space == std::string::npos) {
+        return false;
+    }
+    path = Trim(rest.substr(0, space));
+    return !path.empty() && ToFloat(rest.substr(space + 1), seconds) && seconds >= 0;
+}
+
+bool ParseLine(const std::string& command, const std::string& rest, ScriptCommand& out) {
+    const auto words = Words(rest);
+    float n[5];
+    if (command == "tap" && !rest.empty()) {
+        out = script::Tap{rest};
+    } else if (command == "touch" && Numbers(words, 2, n)) {
+        out = script::Touch{n[0], n[1]};
+    } else if (command == "swipe" && Numbers(words, 5, n) && n[4] >= 0) {
+        out = script::Swipe{n[0], n[1], n[2], n[3], n[4]};
+    } else if (command == "hold") {
+        script::Hold hold;
+        if (!PathAndSeconds(rest, hold.path, hold.seconds)) {
+            return false;
+        }
+        out = hold;
+    } else if (command == "wait" && Numbers(words, 1, n) && n[0] >= 0) {
+        out = script::Wait{n[0]};
+    } else if (command == "frames" && words.size() == 1) {
+        long long count;
+        if (!ToCount(words[0], count)) {
+            return false;
+        }
+        out = script::Frames{count};
+    } else if (command == "screenshot" && !rest.empty()) {
+        out = script::Screenshot{rest};
+    } else if (command == "quit" && rest.empty()) {
+        out = script::Quit{};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ParsedScript ParseScript(const std::string& text) {
+    ParsedScript parsed;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = Trim(line);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const auto space = line.find_first_of(" \t");
+        const std::string command = line.substr(0, space);
+        const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
+        ScriptCommand parsedCommand;
+        if (!ParseLine(command, rest, parsedCommand)) {
+            parsed.commands.clear();
+            parsed.error = "script line " + std::to_string(number) + ": cannot read '" + line + "'";
+            return parsed;
+        }
+        parsed.commands.push_back(std::move(parsedCommand));
+    }
+    return parsed;
+}
+
+}  // namespace zintra

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zintra {
+
+// One line of an input script. Coordinates are canvas units (1440 x 2560,
+// origin bottom-left); paths name scene objects from the scene root.
+namespace script {
+struct Tap {
+    std::string path;
+};
+struct Touch {
+    float x, y;
+};
+struct Swipe {
+    float x1, y1, x2, y2, seconds;
+};
+struct Hold {
+    std::string path;
+    float seconds;
+};
+struct Wait {
+    float seconds;
+};
+struct Frames {
+    long long count;
+};
+struct Screenshot {
+    std::string file;
+};
+struct Quit {};
+}  // namespace script
+
+using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
+                                   script::Wait, script::Frames, script::Screenshot, script::Quit>;
+
+struct ParsedScript {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // names the line number when a line cannot be read
+    bool ok() const { return error.empty(); }
+};
+
+// Blank lines and lines starting with # are skipped; reading stops at the first
+// line that is not a command.
+ParsedScript ParseScript(const std::string& text);
+
+}  // namespace zintra

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: once in a release build, once with
+# AddressSanitizer and UndefinedBehaviorSanitizer (reusing the generated assets).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+start=$(date +%s)
+
+bash scripts/build.sh build
+(cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+
+bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTRA_SANITIZE=ON \
+    -DZINTRA_BUILD_BENCH=OFF -DZINTRA_GENERATED_ASSETS="$PWD/build/assets"
+(cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+
+echo "all tests passed in $(($(date +%s) - start)) s on $(nproc) cores"

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using zintra::ParseRunOptions;
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const auto parsed = ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7",
+                                         "--frames", "30", "--challenge", "BAT_05",
+                                         "--autoplay-misses", "1", "--screenshot", "s.png",
+                                         "--script", "play.txt"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const auto& o = *parsed.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir->string(), "d");
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(*o.frames, 30);
+    EXPECT_EQ(*o.challenge, "BAT_05");
+    EXPECT_TRUE(o.autoplay) << "misses imply the bot";
+    EXPECT_EQ(o.autoplayMisses, 1);
+    EXPECT_EQ(o.screenshot->string(), "s.png");
+    EXPECT_EQ(o.script->string(), "play.txt");
+}
+
+TEST(CommandLineTest, RejectsWhatItCannotRead) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--frames"}, {"--frames", "-3"}, {"--frames", "10x"}, {"--seed", "abc"},
+             {"--data-dir"}, {"--bogus"}, {"stray"}}) {
+        const auto parsed = ParseRunOptions(args);
+        EXPECT_FALSE(parsed.options) << args.front();
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+}  // namespace
