@@ -8,7 +8,7 @@
 #include "core/CoreComponents.h"
 #include "core/InitZintra.h"
 #include "core/ZintraInfo.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
 #include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -17,13 +17,13 @@
 
 namespace coretest {
 
-// An engine over an in-memory settings store, with the core components known
-// by name, and the fixture scenes of tests/fixtures/core as assets.
+// An engine over an in-memory settings store, with the engine's and the core
+// components known by name, and the fixture scenes of tests/fixtures/core as assets.
 class CoreFixture : public testsupport::EngineFixture {
 protected:
     CoreFixture() : EngineFixture({std::filesystem::path(ZINTRA_TEST_FIXTURES) / "core"}) {
+        engine::RegisterEngineComponents();
         zintra::RegisterCoreComponents();
-        engine::ComponentRegistry::Instance().Register<engine::ScrollView>("ScrollView");
         Engine().SetSettings(&store_);
     }
     ~CoreFixture() override { engine_.reset(); }
