@@ -20,7 +20,7 @@ using OpenCard_Event = engine::Event<engine::GameObject*>;
 // matched look; the first flag that holds decides it, in the order vanish,
 // customColor, customImage, then originalColor.
 class CardController : public engine::Component {
-  public:
+public:
     OpenCard_Event OpenCardEvent;
     bool isClosed = true;
     // The body becomes fully transparent.

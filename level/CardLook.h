@@ -27,7 +27,7 @@ CardKind KindOfCard(std::string_view cardName);
 // has no controller, takes no matched look; a picture that cannot be loaded
 // leaves the one shown.
 class CardLook {
-  public:
+public:
     CardLook(engine::GameObject& card, engine::GameObject* backCard, engine::GameObject* frontCard,
              engine::Resources& resources);
 
@@ -59,7 +59,7 @@ class CardLook {
     // Stores the picture without using it: a colour rule still decides.
     void StorePictureWhenMatched(std::string_view path);
 
-  private:
+private:
     engine::Image* BodyImage() const;
     engine::Image* BackImage() const;
     engine::Image* FrontImage() const;

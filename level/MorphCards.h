@@ -18,7 +18,7 @@ class CardLook;
 // container and restyled, while the input blocker covers the screen in the
 // challenge's colour.
 class MorphCards : public engine::Component {
-  public:
+public:
     // Restyles the card by its kind and the running level's face style.
     void MorphCard();
     // Decorates, waits for the level, wraps and restyles the card.
@@ -33,11 +33,11 @@ class MorphCards : public engine::Component {
         d.Operation("MorphCard", &MorphCards::MorphCard);
     }
 
-  protected:
+protected:
     // Creation step: finds the input blocker and starts HandleContainer.
     void OnCreate() override;
 
-  private:
+private:
     engine::GameObject* AddDecoration(const char* templateName);
     void CoverScreen();
     void UncoverScreen();

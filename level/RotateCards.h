@@ -10,7 +10,7 @@ namespace zintra {
 // "Cards" turns anticlockwise after an odd number of hits and clockwise after
 // an even one; any other object turns the other way.
 class RotateCards : public engine::Component {
-  public:
+public:
     // The children keep no rotation on the screen while the object turns.
     bool faceUpWhileRotating = true;
 
@@ -18,10 +18,10 @@ class RotateCards : public engine::Component {
         d.Field("faceUpWhileRotating", &RotateCards::faceUpWhileRotating);
     }
 
-  protected:
+protected:
     void OnPhysicsStep() override;
 
-  private:
+private:
     void KeepChildrenUpright();
 
     float timeElapsed = 0;

@@ -12,7 +12,7 @@ namespace zintra {
 // the path; a child is on an edge only when its coordinate equals the
 // corners' exactly.
 class TweenSquare : public engine::Component {
-  public:
+public:
     // Corners of the path, in the object's local coordinates.
     engine::Vec2 topLeft{-400, 400};
     engine::Vec2 topRight{400, 400};
@@ -32,10 +32,10 @@ class TweenSquare : public engine::Component {
             .Field("speed", &TweenSquare::speed);
     }
 
-  protected:
+protected:
     void OnPhysicsStep() override;
 
-  private:
+private:
     // Whole-number positions make the exact comparisons with the corners hold.
     void SnapChildrenToWholeUnits();
 
