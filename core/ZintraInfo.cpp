@@ -93,7 +93,6 @@ engine::Json ZintraInfo::SlotDefaultRecord(const std::string& player) const {
     for (const PlayerSlot& slot : kPlayerSlots) {
         if (player == slot.key) {
             record["playerName"] = slot.name;
-            record["gameMode"] = "adults";
         }
     }
     return record;
@@ -137,9 +136,9 @@ void ZintraInfo::LoadPlayerData(std::string player) {
 }
 
 // The in-memory record is written only under the slot it was loaded from. When
-// "_ActivePlayer" names another slot (the start-up step made a deleted slot
-// active), that slot is loaded first; when the loaded slot was deleted since,
-// its record starts again from the default.
+// "_ActivePlayer" was changed to another slot without a load, that slot is
+// loaded first; when the loaded slot's record was deleted since, the record
+// starts again from the slot's default.
 void ZintraInfo::SavePlayerData() {
     const std::string active = Settings().GetString(kActivePlayerKey);
     if (active != loadedPlayer_) {
