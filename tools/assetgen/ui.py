@@ -1,0 +1,210 @@
+"""Interface pictures: buttons, panels, stars, icons, map nodes, the banner.
+
+Buttons, panels and the plain icons are white so the game can tint them; the
+stars, lock, banner and timer are drawn in colour."""
+
+import math
+
+from PIL import Image
+
+from .paint import Sketch, darker, lighter, star_points
+from .symbols import GOLD, gold_star, light_body, padlock, speaker_mask
+
+ICON = 256
+ICON_SHADOW = dict(dy=4, blur=4, opacity=0.4, colour=(10, 16, 40, 255))
+
+
+def _raised(s, face, lip=7):
+    """A pressable shape: its face over a darker lip just below it."""
+    base = s.shifted(face, 0, lip)
+    s.shadow(base, dy=4, blur=6, opacity=0.3)
+    box = base.getbbox()
+    s.fill(base, s.vertical_gradient((206, 212, 224, 255), (176, 184, 200, 255), box[1] / s.factor, box[3] / s.factor))
+    light_body(s, face, shadow=0, edge=0.15)
+
+
+def button():
+    s = Sketch(512, 176)
+    face = s.mask(lambda p: p.rounded_rect((14, 10, 498, 152), 71))
+    _raised(s, face)
+    return s.finish()
+
+
+def button_round():
+    s = Sketch(192, 192)
+    face = s.mask(lambda p: p.circle(96, 90, 80))
+    _raised(s, face)
+    return s.finish()
+
+
+def panel():
+    s = Sketch(512, 512)
+    body = s.mask(lambda p: p.rounded_rect((20, 16, 492, 488), 52))
+    s.shadow(body, dy=8, blur=10, opacity=0.3)
+    light_body(s, body, shadow=0, edge=0.15)
+    return s.finish()
+
+
+def panel_header():
+    s = Sketch(512, 144)
+    face = s.mask(lambda p: p.rounded_rect((16, 10, 496, 120), 44))
+    _raised(s, face, lip=6)
+    return s.finish()
+
+
+def star():
+    s = Sketch(ICON, ICON)
+    gold_star(s, ICON / 2, ICON / 2 + 6, 120)
+    return s.finish()
+
+
+def star_empty():
+    """The place of a star not yet won: a dim, sunken star."""
+    s = Sketch(ICON, ICON)
+    corner = 14
+    slot = s.mask(lambda p: p.rounded_polygon(star_points(ICON / 2, ICON / 2 + 6, 120 - corner, (120 - corner) * 0.48), corner))
+    s.fill(slot, s.vertical_gradient((120, 130, 150, 255), (160, 170, 188, 255)), 0.85)
+    s.inner_shade(slot, blur=6, opacity=0.6, colour=(30, 36, 56, 255), dy=5)
+    s.stroke_ring(slot, 1.5, (255, 255, 255, 255), 0.35)
+    return s.finish()
+
+
+def lock():
+    s = Sketch(ICON, ICON)
+    padlock(s, ICON / 2, ICON / 2, 220)
+    return s.finish()
+
+
+def _white_icon(shape):
+    s = Sketch(ICON, ICON)
+    mask = s.mask(shape)
+    s.shadow(mask, **ICON_SHADOW)
+    s.fill(mask, s.vertical_gradient((255, 255, 255, 255), (230, 234, 242, 255)))
+    return s.finish()
+
+
+def pause():
+    return _white_icon(lambda p: (p.rounded_rect((58, 40, 110, 216), 16), p.rounded_rect((146, 40, 198, 216), 16)))
+
+
+def play():
+    return _white_icon(lambda p: p.rounded_polygon([(86, 54), (200, 128), (86, 202)], 18))
+
+
+def close():
+    return _white_icon(lambda p: (p.line([(62, 62), (194, 194)], 44), p.line([(194, 62), (62, 194)], 44)))
+
+
+def check():
+    return _white_icon(lambda p: p.line([(50, 134), (102, 186), (206, 76)], 42))
+
+
+def speaker():
+    s = Sketch(ICON, ICON)
+    mask = speaker_mask(s, ICON / 2 + 6, ICON / 2, 200)
+    s.shadow(mask, **ICON_SHADOW)
+    s.fill(mask, s.vertical_gradient((255, 255, 255, 255), (230, 234, 242, 255)))
+    return s.finish()
+
+
+def blocker():
+    return Image.new("RGBA", (4, 4), (255, 255, 255, 255))
+
+
+def node():
+    """A map node: a round button with a raised rim; tinted per challenge."""
+    s = Sketch(192, 192)
+    face = s.mask(lambda p: p.circle(96, 88, 80))
+    _raised(s, face, lip=8)
+    inner = s.mask(lambda p: p.circle(96, 88, 62))
+    s.fill(inner, s.vertical_gradient((232, 236, 244, 255), (250, 252, 255, 255), 26, 150))
+    s.inner_shade(inner, blur=4, opacity=0.35, colour=(60, 70, 100, 255), dy=4)
+    return s.finish()
+
+
+def node_locked():
+    s = Sketch(192, 192)
+    face = s.mask(lambda p: p.circle(96, 88, 80))
+    base = s.shifted(face, 0, 8)
+    s.shadow(base, dy=4, blur=6, opacity=0.3)
+    s.fill(base, (92, 100, 116, 255))
+    s.fill(face, s.vertical_gradient((178, 186, 200, 255), (128, 138, 156, 255), 8, 168))
+    s.inner_shade(face, blur=5, opacity=0.3, colour=(30, 36, 56, 255), dy=-3)
+    s.gloss(face, 8, 80, opacity=0.3)
+    padlock(s, 96, 90, 96, body=(206, 212, 222, 255), metal=(238, 242, 248, 255))
+    return s.finish()
+
+
+def banner():
+    """A ribbon with folded tails, for the high-score line."""
+    s = Sketch(768, 224)
+    red = (222, 52, 60, 255)
+    dark = darker(red, 0.35)
+    tails = s.mask(lambda p: (p.polygon([(20, 78), (150, 78), (150, 188), (20, 188), (62, 133)]),
+                              p.polygon([(748, 78), (618, 78), (618, 188), (748, 188), (706, 133)])))
+    folds = s.mask(lambda p: (p.polygon([(110, 160), (150, 188), (150, 160)]),
+                              p.polygon([(658, 160), (618, 188), (618, 160)])))
+    band_shape = [(110, 36), (384, 20), (658, 36), (658, 160), (384, 144), (110, 160)]
+    band = s.mask(lambda p: p.rounded_polygon(band_shape, 6))
+    s.shadow(s.union(tails, band), dy=6, blur=6, opacity=0.35)
+    s.fill(tails, s.vertical_gradient(darker(red, 0.1), darker(red, 0.3), 78, 188))
+    s.inner_shade(tails, blur=4, opacity=0.35, colour=darker(red, 0.6))
+    s.fill(folds, dark)
+    s.fill(band, s.vertical_gradient(lighter(red, 0.25), darker(red, 0.12), 20, 160))
+    s.inner_shade(band, blur=5, opacity=0.35, colour=darker(red, 0.5), dy=-3)
+    s.gloss(band, 20, 80, opacity=0.35)
+    trim = s.mask(lambda p: (p.line([(126, 52), (384, 37), (642, 52)], 4), p.line([(126, 145), (384, 130), (642, 145)], 4)))
+    s.fill(trim, lighter(GOLD, 0.2), 0.9)
+    return s.finish()
+
+
+def timer():
+    """A stopwatch: the level timer's icon."""
+    s = Sketch(ICON, ICON)
+    cx, cy, r = ICON / 2, ICON / 2 + 14, 96
+    blue = (52, 120, 220, 255)
+    crown = s.mask(lambda p: (p.rounded_rect((cx - 18, cy - r - 30, cx + 18, cy - r + 4), 6),
+                              p.rounded_rect((cx - 30, cy - r - 40, cx + 30, cy - r - 22), 8)))
+    button = s.mask(lambda p: p.line([(cx + r * 0.72, cy - r * 0.72), (cx + r * 0.9, cy - r * 0.9)], 18))
+    case = s.mask(lambda p: p.circle(cx, cy, r))
+    s.shadow(s.union(crown, button, case), dy=5, blur=5, opacity=0.35)
+    for part in (crown, button):
+        box = part.getbbox()
+        s.fill(part, s.vertical_gradient(lighter(blue, 0.3), darker(blue, 0.2), box[1] / s.factor, box[3] / s.factor))
+    s.fill(case, s.vertical_gradient(lighter(blue, 0.25), darker(blue, 0.25), cy - r, cy + r))
+    s.gloss(case, cy - r, cy - r * 0.1, opacity=0.3)
+    face = s.mask(lambda p: p.circle(cx, cy, r * 0.8))
+    s.fill(face, s.vertical_gradient((255, 255, 255, 255), (230, 236, 246, 255), cy - r, cy + r))
+    s.inner_shade(face, blur=4, opacity=0.45, dy=3)
+    # The time still left, as a wedge of the face.
+    wedge = s.mask(lambda p: p.pieslice(cx, cy, r * 0.68, -90, 30))
+    s.fill(wedge, lighter(blue, 0.55), 0.8)
+    ticks = s.mask(lambda p: [p.line([(cx + r * 0.7 * math.cos(math.radians(a)), cy + r * 0.7 * math.sin(math.radians(a))),
+                                      (cx + r * 0.76 * math.cos(math.radians(a)), cy + r * 0.76 * math.sin(math.radians(a)))], 4)
+                              for a in range(0, 360, 30)])
+    s.fill(ticks, (60, 70, 92, 255))
+    hand = s.mask(lambda p: p.line([(cx, cy), (cx + r * 0.6 * math.cos(math.radians(30)), cy + r * 0.6 * math.sin(math.radians(30)))], 8))
+    s.fill(hand, (30, 36, 52, 255))
+    s.fill(s.mask(lambda p: p.circle(cx, cy, 9)), (226, 58, 52, 255))
+    return s.finish()
+
+
+PICTURES = {
+    "Sprites/UI/Button.png": button,
+    "Sprites/UI/ButtonRound.png": button_round,
+    "Sprites/UI/Panel.png": panel,
+    "Sprites/UI/PanelHeader.png": panel_header,
+    "Sprites/UI/Star.png": star,
+    "Sprites/UI/StarEmpty.png": star_empty,
+    "Sprites/UI/Lock.png": lock,
+    "Sprites/UI/Pause.png": pause,
+    "Sprites/UI/Play.png": play,
+    "Sprites/UI/Close.png": close,
+    "Sprites/UI/Check.png": check,
+    "Sprites/UI/Blocker.png": blocker,
+    "Sprites/UI/Node.png": node,
+    "Sprites/UI/NodeLocked.png": node_locked,
+    "Sprites/UI/Banner.png": banner,
+    "Sprites/UI/Clock.png": timer,
+    "Sprites/UI/Speaker.png": speaker,
+}
