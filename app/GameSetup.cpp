@@ -2,7 +2,9 @@
 
 #include <system_error>
 
+#include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
+#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
@@ -24,6 +26,8 @@ void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterCoreComponents();
     RegisterLevelComponents();
+    RegisterCardLookComponents();
+    RegisterChallengeComponents();
 }
 
 std::unique_ptr<engine::SettingsStore> OpenUserSettings(const std::optional<fs::path>& dataDir) {

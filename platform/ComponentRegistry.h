@@ -6,6 +6,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/reflection/TypeDescription.h"
 
@@ -64,7 +65,8 @@ private:
                              std::function<std::unique_ptr<Component>()> create,
                              const TypeInfo* info, void* (*asTarget)(Component*));
 
-    std::unordered_map<std::string, std::unique_ptr<ComponentType>> byName_;
+    std::vector<std::unique_ptr<ComponentType>> types_;
+    std::unordered_map<std::string, ComponentType*> byName_;
     std::unordered_map<std::type_index, ComponentType*> byType_;
 };
 
