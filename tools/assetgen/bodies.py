@@ -28,7 +28,7 @@ def _white_symbol(s, mask):
 
 def trans_quest():
     s = _sketch()
-    mark = s.mask(lambda p: p.text((C, C), "?", BOLD_FONT, 250))
+    mark = s.mask(lambda p: p.text((C, C), "?", BOLD_FONT, 224))
     _white_symbol(s, mark)
     return s.finish()
 

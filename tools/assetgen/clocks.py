@@ -4,8 +4,8 @@ import math
 
 from .paint import BOLD_FONT, CARD_MARGIN, CARD_SIZE, Sketch, darker, hex_colour, lighter
 
-DEFAULT_RIM = "2F6FD0"
-DEFAULT_DISPLAY = "3CF08C"
+RIM = "2F6FD0"
+DISPLAY = "3CF08C"
 
 
 def _time(params):
@@ -26,7 +26,7 @@ def _hand_points(cx, cy, angle_deg, length, tail):
 def analogue(params):
     """A round clock face showing params hour:minute."""
     hour, minute = _time(params)
-    rim = hex_colour(params.get("rim", DEFAULT_RIM))
+    rim = hex_colour(RIM)
     s = Sketch(CARD_SIZE, CARD_SIZE)
     c = CARD_SIZE / 2
     r = c - CARD_MARGIN
@@ -109,7 +109,7 @@ def _segment_polygon(segment, x, y, w, h, t):
 def digital(params):
     """A digital display showing params hour:minute as H:MM."""
     hour, minute = _time(params)
-    glow = hex_colour(params.get("display", DEFAULT_DISPLAY))
+    glow = hex_colour(DISPLAY)
     s = Sketch(CARD_SIZE, CARD_SIZE)
     left, right = CARD_MARGIN, CARD_SIZE - CARD_MARGIN
     top, bottom = 58, 198

@@ -65,14 +65,6 @@ def _centred_cross(s, area, params):
                              p.rect((cx - bar, cy - arm, cx + bar, cy + arm)))), cross)
 
 
-def _disc(s, area, params):
-    field, disc = _colours(params, "colors", 2)
-    x0, y0, x1, y1 = area
-    offset = params.get("offset", 0.5)
-    s.fill(s.mask(lambda p: p.rect(area)), field)
-    s.fill(s.mask(lambda p: p.circle(x0 + (x1 - x0) * offset, (y0 + y1) / 2, (y1 - y0) * 0.3)), disc)
-
-
 def _hoist_triangle(s, area, params):
     top, bottom, triangle = _colours(params, "colors", 3)
     x0, y0, x1, y1 = area
@@ -144,7 +136,6 @@ PATTERNS = {
     "stripes": _stripes,
     "nordic": _nordic,
     "centredCross": _centred_cross,
-    "disc": _disc,
     "hoistTriangle": _hoist_triangle,
     "cantonCross": _canton_cross,
     "union": _union,

@@ -81,8 +81,7 @@ def word(params):
     underline_y = bottom + 14
     half = (box[2] - box[0]) / s.factor * 0.36
     bar = s.mask(lambda p: p.line([(CARD_SIZE / 2 - half, underline_y), (CARD_SIZE / 2 + half, underline_y)], 6))
-    accent = hex_colour(params.get("accent", PALETTE[sum(map(ord, text)) % len(PALETTE)]))
-    s.fill(bar, accent)
+    s.fill(bar, hex_colour(PALETTE[sum(map(ord, text)) % len(PALETTE)]))
     return s.finish()
 
 

@@ -203,14 +203,12 @@ def _island(seed, furnish):
 
 
 def _palm_beach(s, rng, area):
-    gx, gy, grx, gry = area
-    for x, y in _spots(rng, area, 6, gap=110):
-        choice = rng.random()
-        if choice < 0.7:
-            _palm(s, rng, x, y + 40, rng.uniform(0.85, 1.1))
-        else:
+    spots = _spots(rng, area, 7, spread=0.75, gap=120)
+    for i, (x, y) in enumerate(spots):
+        if i % 3 == 2:
             _rock(s, rng, x, y + 30)
-    _rock(s, rng, gx + grx * 1.05, gy + gry * 1.05)
+        else:
+            _palm(s, rng, x, y + 40, rng.uniform(0.85, 1.1))
 
 
 def _forest(s, rng, area):

@@ -7,7 +7,7 @@ import traceback
 from dataclasses import dataclass
 from pathlib import Path
 
-from . import bodies, islands, paint, pictures, sounds, ui, voices
+from . import bodies, islands, paint, pictures, sounds, ui, voices, wavefile
 
 PACKAGE_DIR = Path(__file__).resolve().parent
 # Code that every picture's look depends on.
@@ -31,7 +31,7 @@ def picture_job(out, make, deck_source, label):
 
 
 def voice_job(out, text, deck_source, label):
-    return Job("voice", str(out), text, (str(deck_source), voices.__file__), label)
+    return Job("voice", str(out), text, (str(deck_source), voices.__file__, wavefile.__file__), label)
 
 
 def fixed_picture_job(out, relative_path):
@@ -40,7 +40,7 @@ def fixed_picture_job(out, relative_path):
 
 
 def sound_job(out, relative_path):
-    return Job("sound", str(out), relative_path, (sounds.__file__,), relative_path)
+    return Job("sound", str(out), relative_path, (sounds.__file__, wavefile.__file__), relative_path)
 
 
 def _fixed_picture_module(relative_path):

@@ -209,12 +209,6 @@ class Sketch:
         result.paste(mask.crop(region).filter(ImageFilter.GaussianBlur(sigma)), region[:2])
         return result
 
-    def grown(self, mask, amount):
-        """The mask widened by about `amount` output pixels (blur, then threshold)."""
-        # A blurred straight edge passes 8/255 about 1.9 sigma outside it.
-        soft = self.blurred(mask, amount / 1.9)
-        return soft.point(lambda v: 255 if v > 8 else v * 32)
-
     def shrunk(self, mask, amount):
         soft = self.blurred(mask, amount / 1.9)
         return soft.point(lambda v: 255 if v > 247 else max(0, (v - 215) * 8))

@@ -135,25 +135,41 @@ def node_locked():
     return s.finish()
 
 
+BANNER_RISE = 18
+
+
+def _arch(x0, x1, y, steps=32):
+    """Points along a gentle upward arch from x0 to x1, `y` at its ends."""
+    middle, half = (x0 + x1) / 2, (x1 - x0) / 2
+    return [(x0 + (x1 - x0) * i / steps, y - BANNER_RISE * (1 - ((x0 + (x1 - x0) * i / steps - middle) / half) ** 2))
+            for i in range(steps + 1)]
+
+
+def _arched_band(x0, x1, top, height):
+    upper = _arch(x0, x1, top + BANNER_RISE)
+    lower = [(x, y + height) for x, y in reversed(upper)]
+    return upper + lower
+
+
 def banner():
     """A ribbon with folded tails, for the high-score line."""
     s = Sketch(768, 224)
     red = (222, 52, 60, 255)
     dark = darker(red, 0.35)
-    tails = s.mask(lambda p: (p.polygon([(20, 78), (150, 78), (150, 188), (20, 188), (62, 133)]),
-                              p.polygon([(748, 78), (618, 78), (618, 188), (748, 188), (706, 133)])))
-    folds = s.mask(lambda p: (p.polygon([(110, 160), (150, 188), (150, 160)]),
-                              p.polygon([(658, 160), (618, 188), (618, 160)])))
-    band_shape = [(110, 36), (384, 20), (658, 36), (658, 160), (384, 144), (110, 160)]
-    band = s.mask(lambda p: p.rounded_polygon(band_shape, 6))
+    # The band's ends sit at y 38 to 170; the tails hang lower behind them.
+    tails = s.mask(lambda p: (p.polygon([(20, 70), (150, 70), (150, 200), (20, 200), (62, 135)]),
+                              p.polygon([(748, 70), (618, 70), (618, 200), (748, 200), (706, 135)])))
+    folds = s.mask(lambda p: (p.polygon([(110, 170), (150, 170), (150, 200)]),
+                              p.polygon([(658, 170), (618, 170), (618, 200)])))
+    band = s.mask(lambda p: p.polygon(_arched_band(110, 658, 20, 132)))
     s.shadow(s.union(tails, band), dy=6, blur=6, opacity=0.35)
-    s.fill(tails, s.vertical_gradient(darker(red, 0.1), darker(red, 0.3), 78, 188))
+    s.fill(tails, s.vertical_gradient(darker(red, 0.1), darker(red, 0.3), 70, 200))
     s.inner_shade(tails, blur=4, opacity=0.35, colour=darker(red, 0.6))
     s.fill(folds, dark)
-    s.fill(band, s.vertical_gradient(lighter(red, 0.25), darker(red, 0.12), 20, 160))
+    s.fill(band, s.vertical_gradient(lighter(red, 0.25), darker(red, 0.12), 20, 170))
     s.inner_shade(band, blur=5, opacity=0.35, colour=darker(red, 0.5), dy=-3)
     s.gloss(band, 20, 80, opacity=0.35)
-    trim = s.mask(lambda p: (p.line([(126, 52), (384, 37), (642, 52)], 4), p.line([(126, 145), (384, 130), (642, 145)], 4)))
+    trim = s.mask(lambda p: (p.line(_arch(124, 644, 52), 4), p.line(_arch(124, 644, 156), 4)))
     s.fill(trim, lighter(GOLD, 0.2), 0.9)
     return s.finish()
 
