@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "challenge/ChallengeManager.h"
+#include "challenge/ChallengeScene.h"
+#include "core/Welkap.h"
+#include "core/ZintraInfo.h"
+
+namespace {
+
+using challengetest::ChallengeScene;
+using zintra::Welkap;
+using zintra::ZintraInfo;
+
+constexpr const char* kAlias = "Bat Island - Chapter 7";
+
+class ChallengeResultTest : public ChallengeScene {
+protected:
+    // The launcher copies the record's stored results into the global state.
+    ZintraInfo& StartWithStoredResult(int score, int stars, int success, bool highScore) {
+        ZintraInfo& info = StartPlayer("ONE_LEVEL");
+        info.SetChallengeScore(score);
+        info.SetChallengeStars(stars);
+        info.SetSuccess(success);
+        info.SetHighScore(highScore);
+        Welkap::currentChallengeScore = score;
+        Welkap::currentChallengeStars = stars;
+        Welkap::currentChallengeSuccess = success;
+        EXPECT_TRUE(Engine().LoadSceneNow("Challenge"));
+        Frames(1);
+        Seconds(1.1);
+        return info;
+    }
+};
+
+struct HighScoreCase {
+    int storedBest;
+    int expectedScore;
+    bool expectedFlag;
+    bool bannerShown;
+    const char* bannerText;
+};
+
+TEST_F(ChallengeResultTest, AScoreOf50AgainstTheStoredBest) {
+    const HighScoreCase cases[] = {
+        {0, 50, false, false, "50"},  // a first score gets no banner
+        {40, 50, true, true, "50"},
+        {60, 60, false, false, "editor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("stored best " + std::to_string(c.storedBest));
+        ZintraInfo& info = StartWithStoredResult(c.storedBest, 0, 0, true);
+        EXPECT_FALSE(info.GetHighScore(kAlias)) << "cleared at the start of the challenge";
+        PlayLevel(4, 0, 10.5f);  // 40 + 10
+
+        ASSERT_TRUE(IsActive("Canvas/Panel Challenge Completed"));
+        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "50");
+        EXPECT_EQ(info.GetChallengeScore(kAlias), c.expectedScore);
+        EXPECT_EQ(info.GetHighScore(kAlias), c.expectedFlag);
+        EXPECT_EQ(IsActive("Canvas/Panel Challenge Completed/High Score"), c.bannerShown);
+        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/High Score/Value"), c.bannerText);
+        EXPECT_EQ(Welkap::currentChallengeScore, c.expectedScore);
+        Engine().LoadSceneNow("Menu");
+        Engine().Destroy(&info.gameObject());
+        Frames(1);
+        Welkap::currentChallengeScore = 0;
+    }
+}
+
+TEST_F(ChallengeResultTest, TheRecordIsSavedOnceTheResultIsWrittenAndNotBefore) {
+    StartWithStoredResult(0, 0, 0, false);
+    const std::string before = settings.GetString("_Player1");
+    PressStart();
+    Seconds(3);
+    FinishLevel(4, 0, 10.5f);
+    Seconds(2);
+    EXPECT_EQ(settings.GetString("_Player1"), before) << "nothing is saved during the challenge";
+
+    PressNext();
+    Seconds(2);
+    const engine::Json stored = StoredChallengeRecord();
+    ASSERT_FALSE(stored.is_null());
+    EXPECT_EQ(stored["score"], 50);
+    EXPECT_EQ(stored["stars"], 3);
+    EXPECT_EQ(stored["success"], 100);
+    EXPECT_EQ(stored["visits"], 1);
+}
+
+TEST_F(ChallengeResultTest, ResultsNeverLowerWhatTheRecordHolds) {
+    ZintraInfo& info = StartWithStoredResult(200, 3, 100, false);
+    PlayLevel(2, 3, 5.0f);  // 20 − 6 + 5 = 19, one star, 40 %
+    EXPECT_EQ(Challenge().totalStars, 1);
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "40");
+    EXPECT_EQ(info.GetChallengeScore(kAlias), 200);
+    EXPECT_EQ(info.GetChallengeStars(kAlias), 3);
+    EXPECT_EQ(info.GetChallengeSuccess(kAlias), 100);
+    // The global state keeps the stored stars and success.
+    EXPECT_EQ(Welkap::currentChallengeStars, 3);
+    EXPECT_EQ(Welkap::currentChallengeSuccess, 100);
+}
+
+TEST_F(ChallengeResultTest, ANegativeScoreIsNeverStored) {
+    ZintraInfo& info = StartWithStoredResult(0, 0, 0, false);
+    PlayLevel(1, 20, 5.0f);  // 10 − 40 + 5
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "-25");
+    EXPECT_EQ(info.GetChallengeScore(kAlias), 0);
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "5");
+    EXPECT_EQ(info.GetChallengeStars(kAlias), 1);
+}
+
+struct PlayerNameCase {
+    const char* tester;
+    const char* player;
+    const char* shown;
+};
+
+TEST_F(ChallengeResultTest, OnlyTheNamedTesterPlaysAsWelkap) {
+    const PlayerNameCase cases[] = {
+        {"Ada", "Ada", "Welkap Playing"},
+        {"Ada", "Bob", "Bob"},
+        {"null", "null", "null"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("tester \"") + c.tester + "\", player \"" + c.player + "\"");
+        Welkap::cheater = c.tester;
+        ZintraInfo& info = StartPlayer("ONE_LEVEL");
+        info.playerName = c.player;
+        ASSERT_TRUE(Engine().LoadSceneNow("Challenge"));
+        Frames(1);
+        Seconds(1.1);
+        PlayLevel(4, 0, 10.5f);
+        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Player"), c.shown);
+        Engine().LoadSceneNow("Menu");
+        Engine().Destroy(&info.gameObject());
+        Frames(1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "challenge/ChallengeScene.h"
+
+#include <filesystem>
+
+#include "challenge/ChallengeComponents.h"
+#include "core/CoreComponents.h"
+#include "core/Welkap.h"
+#include "level/LevelComponents.h"
+#include "platform/EngineComponents.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+
+namespace challengetest {
+namespace {
+
+using zintra::Welkap;
+
+void RegisterComponents() {
+    engine::RegisterEngineComponents();
+    zintra::RegisterCoreComponents();
+    zintra::RegisterLevelComponents();
+    zintra::RegisterChallengeComponents();
+}
+
+// The global state outlives every test: each one starts from the values a
+// process starts with.
+void ResetGlobalState() {
+    Welkap::activeChallenge.clear();
+    Welkap::currentChallengeScore = 0;
+    Welkap::currentChallengeStars = 0;
+    Welkap::currentChallengeSuccess = 0;
+    Welkap::secondStarScore = 0;
+    Welkap::cardType.clear();
+    Welkap::challengeBackground = {255, 33, 0, 255};
+    Welkap::cheater.clear();
+    Welkap::lastChallenge = false;
+}
+
+}  // namespace
+
+ChallengeScene::ChallengeScene()
+    : EngineFixture({std::filesystem::path(ZINTRA_TEST_FIXTURES) / "challenge"}) {
+    RegisterComponents();
+    ResetGlobalState();
+    Engine().SetSettings(&settings);
+    Engine().SetAudio(&audio);
+}
+
+ChallengeScene::~ChallengeScene() {
+    engine_.reset();
+    ResetGlobalState();
+}
+
+zintra::ZintraInfo& ChallengeScene::StartPlayer(const std::string& realChallenge,
+                                                const std::string& gameMode,
+                                                const std::string& activeChallenge) {
+    engine::GameObject* store = Engine().CreateObject("ZintraInfo");
+    auto* info = store->AddComponent<zintra::ZintraInfo>();
+    info->gameMode = gameMode;
+    info->realChallenge = realChallenge;
+    info->activeChallenge = activeChallenge;
+    info->SavePlayerData();
+    info->AddChallengeData();
+    Welkap::activeChallenge = activeChallenge;
+    return *info;
+}
+
+void ChallengeScene::LoadChallenge(const std::string& realChallenge, const std::string& gameMode) {
+    StartPlayer(realChallenge, gameMode);
+    ASSERT_TRUE(Engine().LoadSceneNow("Challenge"));
+    Frames(1);
+}
+
+zintra::ChallengeManager& ChallengeScene::Challenge() {
+    zintra::ChallengeManager* challenge = zintra::ChallengeManager::Instance();
+    EXPECT_NE(challenge, nullptr);
+    return *challenge;
+}
+
+zintra::TimeManager& ChallengeScene::Clock() {
+    return *Object("Canvas/Clock").GetComponent<zintra::TimeManager>();
+}
+
+zintra::LevelManager& ChallengeScene::Level() {
+    zintra::LevelManager* level = zintra::LevelManager::Instance();
+    EXPECT_NE(level, nullptr);
+    return *level;
+}
+
+engine::GameObject& ChallengeScene::Object(const std::string& path) {
+    engine::GameObject* found = Engine().SceneRoot().FindDescendant(path);
+    EXPECT_NE(found, nullptr) << path;
+    return *found;
+}
+
+const std::string& ChallengeScene::Label(const std::string& path) {
+    return Object(path).GetComponent<engine::Text>()->text;
+}
+
+bool ChallengeScene::IsActive(const std::string& path) {
+    return Object(path).activeInHierarchy();
+}
+
+void ChallengeScene::Click(const std::string& path) {
+    engine::GameObject& control = Object(path);
+    engine::EventSystem::Current()->SetSelected(&control);
+    control.GetComponent<engine::Button>()->OnClick();
+}
+
+void ChallengeScene::PressStart() {
+    Click("Canvas/Panel Start/Start");
+}
+
+void ChallengeScene::PressNext() {
+    Click("Canvas/Panel Level Completed/Next");
+}
+
+void ChallengeScene::FinishLevel(int hits, int missed, float levelTime) {
+    zintra::LevelManager& level = Level();
+    level.hits = hits;
+    level.missed = missed;
+    level.levelTime = levelTime;
+    level.levelStarted = false;
+    Challenge().totalHits += hits;
+    Challenge().totalMissed += missed;
+    Seconds(0.5);
+    zintra::LevelManager::Instance()->StartSequence(Challenge().LevelCompleted());
+}
+
+void ChallengeScene::PlayLevel(int hits, int missed, float levelTime) {
+    PressStart();
+    Seconds(3);
+    FinishLevel(hits, missed, levelTime);
+    Seconds(2);
+    PressNext();
+    Seconds(2);
+}
+
+engine::Json ChallengeScene::StoredChallengeRecord(const std::string& alias) {
+    const engine::Json record = engine::Json::parse(
+        settings.GetString(settings.GetString("_ActivePlayer")), nullptr, false);
+    if (record.is_discarded() || !record.contains("challenges")) {
+        return nullptr;
+    }
+    for (const auto& challenge : record["challenges"]) {
+        if (challenge.value("alias", "") == alias) {
+            return challenge;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace challengetest
