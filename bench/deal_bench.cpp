@@ -5,8 +5,8 @@
 
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
-#include "platform/ComponentRegistry.h"
 #include "platform/Engine.h"
+#include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
@@ -57,7 +57,7 @@ LevelManager* MakeLevel(engine::Engine& engine, GameObject* deck) {
 // the picture lists, shuffle them and deal the pictures.
 void BM_DealFortyEightCards(benchmark::State& state) {
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    engine::ComponentRegistry::Instance().Register<engine::Image>("Image");
+    engine::RegisterEngineComponents();
     zintra::RegisterLevelComponents();
     engine::Random::Seed(1);
     engine::Engine engine({});
@@ -79,5 +79,38 @@ void BM_DealFortyEightCards(benchmark::State& state) {
     engine::Log::SetSink({});
 }
 BENCHMARK(BM_DealFortyEightCards)->Unit(benchmark::kMicrosecond);
+
+// The shipped 48-card level as a challenge brings it to life: the layout is
+// built from its template, then the deck is validated, shuffled and dealt.
+void BM_DemoLevelFromTemplates(benchmark::State& state) {
+    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
+    engine::RegisterEngineComponents();
+    zintra::RegisterLevelComponents();
+    engine::Random::Seed(1);
+    engine::Engine engine({{ZINTRA_BUILT_ASSETS}});
+    const engine::Handle<GameObject> deck(engine.resources().Prototype("Decks/Food"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject* level = engine.Instantiate("Level Classic 2 Large");
+        auto* manager = level != nullptr ? level->GetComponent<LevelManager>() : nullptr;
+        if (manager == nullptr || !deck) {
+            state.SkipWithError("the demo level or its deck is missing");
+            break;
+        }
+        manager->deck = deck;
+        state.ResumeTiming();
+        level->SetActive(true);
+        benchmark::DoNotOptimize(manager->spriteList.data());
+        state.PauseTiming();
+        if (!manager->cardsAreValid) {
+            state.SkipWithError("the level is not valid");
+        }
+        engine.Destroy(level);
+        engine.RunFrame(1.0 / 60.0);
+        state.ResumeTiming();
+    }
+    engine::Log::SetSink({});
+}
+BENCHMARK(BM_DemoLevelFromTemplates)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

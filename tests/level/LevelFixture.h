@@ -7,7 +7,7 @@
 
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
-#include "platform/ComponentRegistry.h"
+#include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/ui/Image.h"
@@ -25,9 +25,7 @@ using zintra::selectMainType;
 class LevelFixture : public testsupport::EngineFixture {
 protected:
     LevelFixture() : EngineFixture({std::filesystem::path(ZINTRA_TEST_FIXTURES) / "level"}) {
-        auto& registry = engine::ComponentRegistry::Instance();
-        registry.Register<engine::Image>("Image");
-        registry.Register<engine::AudioPlayer>("AudioPlayer");
+        engine::RegisterEngineComponents();
         zintra::RegisterLevelComponents();
     }
     ~LevelFixture() override { engine_.reset(); }

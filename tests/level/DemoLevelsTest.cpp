@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/Welkap.h"
+#include "level/LevelComponents.h"
+#include "level/LevelManager.h"
+#include "platform/EngineComponents.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using zintra::LevelManager;
+
+// The shipped demo challenge, over the built assets.
+class DemoLevelsTest : public testsupport::EngineFixture {
+protected:
+    DemoLevelsTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
+        engine::RegisterEngineComponents();
+        zintra::RegisterLevelComponents();
+    }
+    ~DemoLevelsTest() override {
+        engine_.reset();
+        zintra::Welkap::cardType.clear();
+    }
+};
+
+// Every level of the demo deals as the list-size table says, one level at a
+// time as the challenge plays them.
+TEST_F(DemoLevelsTest, EveryLevelDealsItsTable) {
+    GameObject* challenge = Engine().Instantiate("Demo");
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_GT(challenge->ChildCount(), 0);
+    std::set<zintra::selectMainType> mainTypes;
+    std::set<zintra::selectGameType> gameTypes;
+    while (challenge->ChildCount() > 0) {
+        GameObject* level = challenge->GetChild(0);
+        SCOPED_TRACE(level->name());
+        level->SetActive(true);
+        auto* manager = level->GetComponent<LevelManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->cardsAreValid);
+        mainTypes.insert(manager->mainType);
+        gameTypes.insert(manager->gameType);
+
+        const int k = static_cast<int>(manager->gameType);
+        const GameObject* cards = level->GetChild(0);
+        const auto total = static_cast<std::size_t>(cards->ChildCount());
+        const std::size_t pictures = k == 1 ? total : total / static_cast<std::size_t>(k);
+        EXPECT_EQ(manager->maxOpenCards, k);
+        EXPECT_EQ(manager->deckList.size(), pictures);
+        EXPECT_EQ(manager->spriteList.size(), total);
+        EXPECT_EQ(manager->doubleDeckList.size(), manager->doubleDecker ? pictures : 0);
+        const bool sounds =
+            manager->mainType == zintra::selectMainType::SoundZintra && !manager->doubleDecker;
+        EXPECT_EQ(manager->audioList.size(), sounds ? pictures : 0);
+
+        std::map<std::string, int> copies;
+        for (int i = 0; i < cards->ChildCount(); ++i) {
+            ++copies[cards->GetChild(i)->name()];
+        }
+        EXPECT_EQ(copies.size(), pictures);
+        for (const auto& [name, count] : copies) {
+            EXPECT_EQ(count, k) << name;
+        }
+
+        Engine().Destroy(level);
+        Frames(1);
+    }
+    EXPECT_THAT(log_.errors, testing::IsEmpty());
+    EXPECT_EQ(mainTypes.size(), 4u) << "the four main types";
+    EXPECT_EQ(gameTypes.size(), 4u) << "Match1 to Match4";
+}
+
+}  // namespace
