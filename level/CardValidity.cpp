@@ -55,7 +55,6 @@ bool HasSound(const engine::GameObject& child) {
 }  // namespace
 
 void LevelManager::CheckValidCards() {
-    cardsAreValid = false;
     cardsAreValid = TableIsComplete() && MatchSizeFitsDeck() && DecksCarryEnough();
 }
 
