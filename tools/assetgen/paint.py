@@ -9,7 +9,6 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 SUPERSAMPLE = 3
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 BOLD_FONT = FONT_DIR + "/DejaVuSans-Bold.ttf"
-CONDENSED_BOLD_FONT = FONT_DIR + "/DejaVuSansCondensed-Bold.ttf"
 
 _font_cache = {}
 
@@ -39,8 +38,11 @@ def darker(colour, t):
     return mix(colour, (0, 0, 0, colour[3]), t)
 
 
+# Gradients are paints made only for the part of the picture being filled.
+
+
 class VerticalGradient:
-    """Paint that is made only for the part of the picture being filled."""
+    """Paint running from `top` at y0 to `bottom` at y1."""
 
     def __init__(self, factor, top, bottom, y0, y1):
         self.top, self.bottom = tuple(top), tuple(bottom)
@@ -56,12 +58,13 @@ class VerticalGradient:
 
 
 class RadialGradient:
+    """Paint fading from `inner` at the centre to `outer` at the radius."""
+
     # The built-in ramp reaches white only in its corners; stretched so that
     # white sits on the inscribed circle.
     _ramp = None
 
     def __init__(self, factor, cx, cy, radius, inner, outer):
-        self.factor = factor
         self.cx, self.cy, self.radius = cx * factor, cy * factor, max(1.0, radius * factor)
         self.inner, self.outer = tuple(inner), tuple(outer)
 
@@ -95,63 +98,63 @@ class Pen:
     def _pts(self, points):
         return [(x * self.factor, y * self.factor) for x, y in points]
 
-    def circle(self, cx, cy, r, value=255):
+    def circle(self, cx, cy, r):
         f = self.factor
-        self.draw.ellipse([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], fill=value)
+        self.draw.ellipse([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], fill=255)
 
-    def ellipse(self, box, value=255):
-        self.draw.ellipse([self._p(v) for v in box], fill=value)
+    def ellipse(self, box):
+        self.draw.ellipse([self._p(v) for v in box], fill=255)
 
-    def rect(self, box, value=255):
-        self.draw.rectangle([self._p(v) for v in box], fill=value)
+    def rect(self, box):
+        self.draw.rectangle([self._p(v) for v in box], fill=255)
 
-    def rounded_rect(self, box, radius, value=255):
+    def rounded_rect(self, box, radius):
         radius = max(0, min(radius, (box[2] - box[0]) / 2, (box[3] - box[1]) / 2))
-        self.draw.rounded_rectangle([self._p(v) for v in box], radius=self._p(radius), fill=value)
+        self.draw.rounded_rectangle([self._p(v) for v in box], radius=self._p(radius), fill=255)
 
-    def polygon(self, points, value=255):
-        self.draw.polygon(self._pts(points), fill=value)
+    def polygon(self, points):
+        self.draw.polygon(self._pts(points), fill=255)
 
-    def rounded_polygon(self, points, radius, value=255):
+    def rounded_polygon(self, points, radius):
         """A polygon whose corners are rounded by `radius`: the points are the
         corner-circle centres, so the shape grows by `radius` all round."""
-        self.polygon(points, value)
-        self.line(list(points) + [points[0]], radius * 2, value)
+        self.polygon(points)
+        self.line(list(points) + [points[0]], radius * 2)
 
-    def line(self, points, width, value=255):
+    def line(self, points, width):
         """A polyline with round caps and joints."""
-        self.draw.line(self._pts(points), fill=value, width=max(1, round(self._p(width))))
+        self.draw.line(self._pts(points), fill=255, width=max(1, round(self._p(width))))
         for x, y in points:
-            self.circle(x, y, width / 2, value)
+            self.circle(x, y, width / 2)
 
-    def arc(self, cx, cy, r, start, end, width, value=255):
+    def arc(self, cx, cy, r, start, end, width):
         """A stroked arc with round caps; angles in degrees, clockwise from 3 o'clock."""
         f = self.factor
         outer = r + width / 2
         box = [(cx - outer) * f, (cy - outer) * f, (cx + outer) * f, (cy + outer) * f]
-        self.draw.arc(box, start, end, fill=value, width=max(1, round(width * f)))
+        self.draw.arc(box, start, end, fill=255, width=max(1, round(width * f)))
         for angle in (start, end):
             a = math.radians(angle)
-            self.circle(cx + r * math.cos(a), cy + r * math.sin(a), width / 2, value)
+            self.circle(cx + r * math.cos(a), cy + r * math.sin(a), width / 2)
 
-    def chord(self, cx, cy, r, start, end, value=255):
+    def chord(self, cx, cy, r, start, end):
         """The part of a circle cut off by the line between two angles (degrees,
         clockwise from 3 o'clock)."""
         f = self.factor
-        self.draw.chord([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], start, end, fill=value)
+        self.draw.chord([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], start, end, fill=255)
 
-    def pieslice(self, cx, cy, r, start, end, value=255):
+    def pieslice(self, cx, cy, r, start, end):
         f = self.factor
-        self.draw.pieslice([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], start, end, fill=value)
+        self.draw.pieslice([(cx - r) * f, (cy - r) * f, (cx + r) * f, (cy + r) * f], start, end, fill=255)
 
-    def text(self, xy, text, path, size, value=255, stroke=0):
+    def text(self, xy, text, path, size, stroke=0):
         """`text` with its ink centred on `xy`."""
         face = font(path, size * self.factor)
         stroke_width = round(stroke * self.factor)
         left, top, right, bottom = face.getbbox(text, anchor="ls", stroke_width=stroke_width)
         origin = (xy[0] * self.factor - (left + right) / 2, xy[1] * self.factor - (top + bottom) / 2)
-        self.draw.text(origin, text, font=face, fill=value, anchor="ls",
-                       stroke_width=stroke_width, stroke_fill=value)
+        self.draw.text(origin, text, font=face, fill=255, anchor="ls",
+                       stroke_width=stroke_width, stroke_fill=255)
 
 
 class Sketch:

@@ -59,11 +59,11 @@ def _arc_points(cx, cy, r, start, end, steps=24):
     ]
 
 
-def _text(p, params, scale):
+def _text(p, params):
     text = str(params.get("text", ""))
     if not text:
         raise ValueError("a sign with a text symbol needs a 'text'")
-    size = RADIUS * scale
+    size = RADIUS * 0.82
     limit = RADIUS * 1.1
 
     def width(points):
@@ -171,7 +171,7 @@ SYMBOLS = {
     "arrow": _arrow_symbol,
     "roundabout": _roundabout,
     "bicycle": _bicycle,
-    "text": lambda p, params: _text(p, params, 0.82),
+    "text": _text,
 }
 COLOUR_SYMBOLS = {"trafficLights": _traffic_lights, "deadEnd": _dead_end}
 
@@ -183,9 +183,7 @@ def _plate(s, outline_mask):
     """The metal edge and shadow every sign stands on."""
     s.shadow(outline_mask, dy=4, blur=5, opacity=0.35)
     s.fill(outline_mask, PLATE_EDGE)
-    edge = s.shrunk(outline_mask, 1.5)
-    s.fill(edge, s.vertical_gradient((255, 255, 255, 255), (226, 230, 236, 255)))
-    return edge
+    s.fill(s.shrunk(outline_mask, 1.5), s.vertical_gradient((255, 255, 255, 255), (226, 230, 236, 255)))
 
 
 def _painted(s, mask, colour):
