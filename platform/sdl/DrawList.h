@@ -18,6 +18,7 @@ struct TextureRef {
     std::uint64_t serial = 0;
     int width = 0;
     int height = 0;
+    bool opaque = false;  // every pixel fully covers what lies below
 
     static std::uint64_t NextSerial() {
         static std::uint64_t last = 0;

@@ -19,6 +19,19 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+bool IsOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] >> 24) != 0xFF) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 SurfacePtr LoadArgb(const std::string& file) {
     SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) {
@@ -82,15 +95,16 @@ const PictureTextures::Levels& PictureTextures::LevelsOf(const PictureAsset& pic
 PictureTextures::Levels PictureTextures::Load(const std::string& file) {
     Levels levels;
     SurfacePtr surface = LoadArgb(file);
+    // Halving keeps an opaque picture opaque.
+    const bool opaque = surface && IsOpaque(*surface);
     while (surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
         if (texture == nullptr) {
             break;
         }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture,
                                 smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        levels.push_back({texture, TextureRef::NextSerial(), surface->w, surface->h});
+        levels.push_back({texture, TextureRef::NextSerial(), surface->w, surface->h, opaque});
         if (surface->w <= kSmallestLevel && surface->h <= kSmallestLevel) {
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/ui/RectGeometry.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // Below a thousandth of a pixel two coordinates count as one.
 constexpr float kPixelTolerance = 1e-3f;
+// Edges this close to square (the cosine of their angle) count as square.
+constexpr float kSkewTolerance = 1e-3f;
 
 bool Same(float a, float b) {
     return std::abs(a - b) < kPixelTolerance;
@@ -48,6 +51,24 @@ Vec2 PixelsPerUnit(const Placement& placement, const CanvasView& view) {
 bool IsAxisAligned(const WindowCorners& c) {
     return Same(c[0].y, c[1].y) && Same(c[3].y, c[2].y) && Same(c[0].x, c[3].x) &&
            Same(c[1].x, c[2].x);
+}
+
+std::optional<TurnedRect> AsTurnedRect(const WindowCorners& c) {
+    const Vec2 across{c[1].x - c[0].x, c[1].y - c[0].y};
+    const Vec2 down{c[3].x - c[0].x, c[3].y - c[0].y};
+    const float width = std::hypot(across.x, across.y), height = std::hypot(down.x, down.y);
+    const float dot = across.x * down.x + across.y * down.y;
+    if (std::abs(dot) > kSkewTolerance * width * height) {
+        return std::nullopt;
+    }
+    // Unmirrored, "down" is "across" turned a quarter clockwise.
+    const bool mirrored = across.x * down.y - across.y * down.x < 0;
+    const Vec2 axis = mirrored ? Vec2{-across.x, -across.y} : across;
+    return TurnedRect{{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2},
+                      width,
+                      height,
+                      std::atan2(axis.y, axis.x) * 180.0 / std::numbers::pi,
+                      mirrored};
 }
 
 PixelRect BoundingBox(const WindowCorners& corners) {

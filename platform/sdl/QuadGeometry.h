@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/Math.h"
 #include "platform/sdl/CanvasView.h"
@@ -31,8 +32,22 @@ WindowCorners ToWindow(const Placement& placement, const LocalRect& rect, const 
 // Window pixels per own unit along the object's x and y axes.
 Vec2 PixelsPerUnit(const Placement& placement, const CanvasView& view);
 
+// A quad with right angles: a rectangle of the given size turned clockwise (in
+// window pixels, y down) about its centre, its texture mirrored left to right
+// first when `mirrored`.
+struct TurnedRect {
+    Vec2 centre;
+    float width = 0;
+    float height = 0;
+    double degrees = 0;
+    bool mirrored = false;
+};
+
 // True when the quad's edges run along the window's axes, mirrored or not.
 bool IsAxisAligned(const WindowCorners& corners);
+// The quad as a turned rectangle; nothing when it is skewed (a non-uniform
+// scale under a turned parent).
+std::optional<TurnedRect> AsTurnedRect(const WindowCorners& corners);
 PixelRect BoundingBox(const WindowCorners& corners);
 PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -95,7 +96,18 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 
 bool DisplayAvailable() {
     VideoSubsystem video;
-    return video.started();
+    if (!video.started()) {
+        return false;
+    }
+    // SDL falls back to its headless drivers when no display answers; they
+    // count only when asked for by name.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current != nullptr ? current : "";
+    if (driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested != nullptr && driver == requested;
 }
 
 }  // namespace engine::sdl

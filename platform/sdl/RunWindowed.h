@@ -34,8 +34,8 @@ struct WindowOptions {
 // 0, or 1 when the window could not be opened or the screenshot not written.
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
-// True when SDL's video subsystem starts with the configured driver, that is,
-// a window can be opened.
+// True when a window can be shown: SDL's video starts on a display, or on a
+// headless driver that SDL_VIDEODRIVER names.
 bool DisplayAvailable();
 
 }  // namespace engine::sdl

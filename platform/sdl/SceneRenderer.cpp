@@ -78,6 +78,28 @@ float Length(Vec2 from, Vec2 to) {
     return std::hypot(to.x - from.x, to.y - from.y);
 }
 
+bool IsWhole(float value) {
+    return std::abs(value - std::round(value)) < 1e-3f;
+}
+
+// True when the quad paints every pixel of the area opaquely, so clearing the
+// area first would be wasted. Edges must lie on whole pixels or a pixel beyond
+// the area, since SDL rounds quads to whole pixels.
+bool HidesCanvas(const DrawCommand& command, const PixelRect& area) {
+    const WindowCorners& c = command.corners;
+    if (command.color.a != 255 || (command.texture.texture != nullptr && !command.texture.opaque) ||
+        !(command.clip == area) || !IsAxisAligned(c)) {
+        return false;
+    }
+    const auto covers = [](float low, float high, int from, int to) {
+        const bool exact = IsWhole(low) && IsWhole(high);
+        const float margin = exact ? 0.0f : 1.0f;
+        return low <= static_cast<float>(from) - margin && high >= static_cast<float>(to) + margin;
+    };
+    return covers(std::min(c[0].x, c[1].x), std::max(c[0].x, c[1].x), area.x, area.x + area.w) &&
+           covers(std::min(c[0].y, c[3].y), std::max(c[0].y, c[3].y), area.y, area.y + area.h);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
@@ -176,8 +198,11 @@ void SceneRenderer::AddText(const Text& text, const Placement& placement, const 
 void SceneRenderer::Execute(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!list.commands.empty() && HidesCanvas(list.commands.front(), list.canvasArea)) {
+        ClearBars(list);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     PixelRect clip{-1, -1, -1, -1};
     for (const DrawCommand& command : list.commands) {
         if (!(command.clip == clip)) {
@@ -189,32 +214,83 @@ void SceneRenderer::Execute(const DrawList& list) {
     }
 }
 
+// Clears only the letterbox bars, for a frame whose first quad covers the canvas.
+void SceneRenderer::ClearBars(const DrawList& list) {
+    const PixelRect& area = list.canvasArea;
+    const SDL_Rect bars[4] = {
+        {0, 0, list.windowWidth, area.y},
+        {0, area.y + area.h, list.windowWidth, list.windowHeight - area.y - area.h},
+        {0, area.y, area.x, area.h},
+        {area.x + area.w, area.y, list.windowWidth - area.x - area.w, area.h}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) {
+            SDL_RenderFillRect(renderer_, &bar);
+        }
+    }
+}
+
 void SceneRenderer::Draw(const DrawCommand& command) {
+    if (command.texture.texture == nullptr) {
+        Fill(command);
+    } else {
+        Copy(command);
+    }
+}
+
+void SceneRenderer::Fill(const DrawCommand& command) {
     const WindowCorners& c = command.corners;
     const Color32 color = command.color;
-    SDL_Texture* texture = command.texture.texture;
+    if (!IsAxisAligned(c)) {
+        DrawGeometry(nullptr, c, color);
+        return;
+    }
+    // Blending an opaque colour changes nothing but costs a read of every pixel.
+    SDL_SetRenderDrawBlendMode(renderer_,
+                               color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_FRect rect{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y),
+                         std::abs(c[1].x - c[0].x), std::abs(c[3].y - c[0].y)};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SceneRenderer::Copy(const DrawCommand& command) {
+    const WindowCorners& c = command.corners;
+    const Color32 color = command.color;
+    const TextureRef& texture = command.texture;
+    const auto turned = AsTurnedRect(c);
+    if (!turned) {
+        DrawGeometry(texture.texture, c, color);
+        return;
+    }
+    SDL_SetTextureBlendMode(texture.texture, texture.opaque && color.a == 255
+                                                 ? SDL_BLENDMODE_NONE
+                                                 : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture.texture, color.a);
     if (IsAxisAligned(c)) {
         SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
                       std::abs(c[3].y - c[0].y)};
-        if (texture == nullptr) {
-            SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRectF(renderer_, &dst);
-            return;
-        }
         // A texture drawn at its own size lands on whole pixels, so texts stay crisp.
-        if (std::abs(dst.w - static_cast<float>(command.texture.width)) < 0.5f &&
-            std::abs(dst.h - static_cast<float>(command.texture.height)) < 0.5f) {
-            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(command.texture.width),
-                   static_cast<float>(command.texture.height)};
+        if (std::abs(dst.w - static_cast<float>(texture.width)) < 0.5f &&
+            std::abs(dst.h - static_cast<float>(texture.height)) < 0.5f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(texture.width),
+                   static_cast<float>(texture.height)};
         }
         const int flip =
             (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+        SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    const SDL_FRect dst{turned->centre.x - turned->width / 2, turned->centre.y - turned->height / 2,
+                        turned->width, turned->height};
+    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, turned->degrees, nullptr,
+                      turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// Skewed quads are rare and slow to fill in software; triangles draw them.
+void SceneRenderer::DrawGeometry(SDL_Texture* texture, const WindowCorners& c, Color32 color) {
     const SDL_Color tint{color.r, color.g, color.b, color.a};
     const SDL_Vertex vertices[4] = {{{c[0].x, c[0].y}, tint, {0, 0}},
                                     {{c[1].x, c[1].y}, tint, {1, 0}},
@@ -222,9 +298,11 @@ void SceneRenderer::Draw(const DrawCommand& command) {
                                     {{c[3].x, c[3].y}, tint, {0, 1}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 

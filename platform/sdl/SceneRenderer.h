@@ -3,9 +3,11 @@
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/TextTextures.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class GameObject;
@@ -35,7 +37,11 @@ private:
                   const PixelRect& clip, DrawList& out);
     void AddText(const Text& text, const Placement& placement, const CanvasView& view,
                  const PixelRect& clip, DrawList& out);
+    void ClearBars(const DrawList& list);
     void Draw(const DrawCommand& command);
+    void Fill(const DrawCommand& command);
+    void Copy(const DrawCommand& command);
+    void DrawGeometry(SDL_Texture* texture, const WindowCorners& corners, Color32 color);
 
     SDL_Renderer* renderer_;
     PictureTextures pictures_;

@@ -111,7 +111,6 @@ TextureRef TextTextures::Render(const TextStyle& style) {
         Log::Error(std::string("cannot make a texture for text: ") + SDL_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return rendered;
 }
 

@@ -31,6 +31,8 @@ class SceneRendererTest : public testsupport::EngineFixture {
 protected:
     void Render(int width = 360, int height = 640) {
         target_ = sdltest::MakeSurface(width, height);
+        // What a window shows from the frame before; drawing must clear it.
+        sdltest::FillRect(target_.get(), 0, 0, width, height, kWhite);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target_.get());
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         {
@@ -130,6 +132,31 @@ TEST_F(SceneRendererTest, RotatesAboutThePivot) {
     EXPECT_TRUE(IsBlack(CanvasPixel(720 + 400, 1280)));
 }
 
+TEST_F(SceneRendererTest, TurnsMirroredPicturesTheWayTheirParentsDo) {
+    GameObject* card = Box("Card", 720, 1280, 400, 400, kWhite);
+    card->GetComponent<Image>()->picture = Picture("halves", kRed, kBlue);
+    card->rect().rotation = 30;
+    card->rect().scale = {1, -1, 1};
+    Render();
+    // Upside down, then turned 30 degrees counter-clockwise: the red top half
+    // lies below the centre, along the turned axis.
+    EXPECT_TRUE(Near(CanvasPixel(720 + 50, 1280 - 86.6f), kRed));
+    EXPECT_TRUE(Near(CanvasPixel(720 - 50, 1280 + 86.6f), kBlue));
+}
+
+TEST_F(SceneRendererTest, DrawsSkewedQuadsUnderAStretchedParent) {
+    GameObject* stretched = Engine().CreateObject("Stretched");
+    Place(*stretched, 720, 1280, 0, 0);
+    stretched->rect().scale = {2, 1, 1};
+    GameObject* diamond = Box("Diamond", 0, 0, 200, 200, kGreen, stretched);
+    diamond->rect().rotation = 45;
+    Render();
+    EXPECT_TRUE(Near(CanvasPixel(720 + 200, 1280), kGreen));
+    EXPECT_TRUE(Near(CanvasPixel(720, 1280 + 110), kGreen));
+    EXPECT_TRUE(IsBlack(CanvasPixel(720 + 200, 1280 + 100)));
+    EXPECT_TRUE(IsBlack(CanvasPixel(720, 1280 + 170)));
+}
+
 TEST_F(SceneRendererTest, MaskClipsDescendantsToItsRectangle) {
     GameObject* viewport = Box("Viewport", 720, 1280, 400, 400, {40, 40, 40, 255});
     viewport->AddComponent<engine::Mask>();
@@ -181,7 +208,7 @@ TEST_F(SceneRendererTest, PlacesTextByItsAlignmentInItsColour) {
     EXPECT_EQ(inkElsewhere, 0);
 }
 
-TEST_F(SceneRendererTest, LeavesLetterboxBarsOutsideTheCanvas) {
+TEST_F(SceneRendererTest, LeavesBlackLetterboxBarsOutsideTheCanvas) {
     Box("Everything", 720, 1280, 3000, 3000, kGreen);
     Render(640, 640);  // canvas 360 x 640 in the middle
     EXPECT_TRUE(IsBlack(PixelAt(target_.get(), 100, 320)));
