@@ -3,7 +3,9 @@
 namespace engine {
 namespace {
 
-float Cube(float x) { return x * x * x; }
+float Cube(float x) {
+    return x * x * x;
+}
 
 }  // namespace
 
