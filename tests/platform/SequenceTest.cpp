@@ -27,6 +27,7 @@ public:
     std::vector<std::string> journal;
     bool gate = false;
     bool guardReleased = false;
+    bool* releasedFlag = &guardReleased;  // may point outside, to outlive the component
 
     Sequence Waits() {
         journal.push_back("start");
@@ -50,7 +51,7 @@ public:
     }
 
     Sequence Guarded() {
-        Guard guard{&guardReleased};
+        Guard guard{releasedFlag};
         co_await WaitSeconds{10};
         journal.push_back("never");
     }
@@ -132,11 +133,12 @@ TEST_F(SequenceTest, DeactivationStopsForGoodAndReleasesTheFrame) {
 
 TEST_F(SequenceTest, DestructionOfTheOwnerStopsItsSequences) {
     Scripted& s = Make();
-    bool* released = &s.guardReleased;
+    bool released = false;
+    s.releasedFlag = &released;
     s.StartSequence(s.Guarded());
     Engine().Destroy(&s.gameObject());
     Frames(1);
-    EXPECT_TRUE(*released);
+    EXPECT_TRUE(released);
     EXPECT_EQ(Engine().sequences().RunningCount(), 0u);
 }
 
