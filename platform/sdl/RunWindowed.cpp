@@ -35,6 +35,30 @@ private:
     bool started_;
 };
 
+// DisplayAvailable leaves the video subsystem it started running for the
+// window that usually follows: connecting to a display is a large part of
+// start-up, and worth doing once. The window, or the next check, lets it go.
+bool videoKeptForWindow = false;
+
+void ReleaseKeptVideo() {
+    if (videoKeptForWindow) {
+        videoKeptForWindow = false;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool IsDisplayDriver() {
+    // SDL falls back to its headless drivers when no display answers; they
+    // count only when asked for by name.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current != nullptr ? current : "";
+    if (driver != "offscreen" && driver != "dummy") {
+        return true;
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested != nullptr && driver == requested;
+}
+
 // Puts the window's drawer and audio on the engine, and takes them off again
 // before the window and the device go.
 class EngineBinding {
@@ -74,6 +98,7 @@ void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& optio
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {
     VideoSubsystem video;
+    ReleaseKeptVideo();
     if (!video.started()) {
         Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
         return kFailed;
@@ -95,19 +120,16 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 }
 
 bool DisplayAvailable() {
-    VideoSubsystem video;
-    if (!video.started()) {
+    ReleaseKeptVideo();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
-    // SDL falls back to its headless drivers when no display answers; they
-    // count only when asked for by name.
-    const char* current = SDL_GetCurrentVideoDriver();
-    const std::string_view driver = current != nullptr ? current : "";
-    if (driver != "offscreen" && driver != "dummy") {
-        return true;
+    if (!IsDisplayDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
     }
-    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return requested != nullptr && driver == requested;
+    videoKeptForWindow = true;
+    return true;
 }
 
 }  // namespace engine::sdl

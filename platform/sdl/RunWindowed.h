@@ -35,7 +35,8 @@ struct WindowOptions {
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
 // True when a window can be shown: SDL's video starts on a display, or on a
-// headless driver that SDL_VIDEODRIVER names.
+// headless driver that SDL_VIDEODRIVER names. When true, the video subsystem
+// stays started for the next RunWindowed, which takes it over.
 bool DisplayAvailable();
 
 }  // namespace engine::sdl
