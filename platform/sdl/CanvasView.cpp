@@ -4,17 +4,21 @@
 #include <cmath>
 
 #include "platform/ui/RectGeometry.h"
+#include "platform/ui/ScreenMapping.h"
 
 namespace engine::sdl {
 
+// The toolkit's mapping decides where the canvas sits, so drawing and touches agree.
 CanvasView CanvasView::Fit(int windowWidth, int windowHeight) {
     CanvasView view;
     view.windowWidth_ = std::max(windowWidth, 0);
     view.windowHeight_ = std::max(windowHeight, 0);
-    view.scale_ = std::min(static_cast<float>(view.windowWidth_) / kCanvasSize.x,
-                           static_cast<float>(view.windowHeight_) / kCanvasSize.y);
-    view.offset_ = {(static_cast<float>(view.windowWidth_) - kCanvasSize.x * view.scale_) / 2,
-                    (static_cast<float>(view.windowHeight_) - kCanvasSize.y * view.scale_) / 2};
+    const ScreenMapping mapping{
+        {static_cast<float>(view.windowWidth_), static_cast<float>(view.windowHeight_)}};
+    view.scale_ = mapping.Scale();
+    const Vec2 bottomLeft = mapping.Offset();
+    view.offset_ = {bottomLeft.x, static_cast<float>(view.windowHeight_) - bottomLeft.y -
+                                      kCanvasSize.y * view.scale_};
     return view;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/sdl/PresentationPath.h"
+#include "platform/ui/TextInput.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,9 +21,14 @@ bool StartupTraced() {
     return trace != nullptr && std::string(trace) == "1";
 }
 
-void Call(const std::function<void()>& handler) {
-    if (handler) {
-        handler();
+// Window text events only while a field edits, so typing elsewhere never
+// opens an input method.
+void FollowTextEntry() {
+    const bool active = SDL_IsTextInputActive() == SDL_TRUE;
+    if (TextInput::Receiving() && !active) {
+        SDL_StartTextInput();
+    } else if (!TextInput::Receiving() && active) {
+        SDL_StopTextInput();
     }
 }
 
@@ -61,7 +67,8 @@ DesktopWindow::~DesktopWindow() {
     SDL_DestroyWindow(window_);
 }
 
-void DesktopWindow::PumpEvents(Engine& engine, const TextInputHandlers& textInput) {
+void DesktopWindow::PumpEvents(Engine& engine) {
+    FollowTextEntry();
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     SDL_Event event;
@@ -83,12 +90,10 @@ void DesktopWindow::PumpEvents(Engine& engine, const TextInputHandlers& textInpu
                 mustPresent_ = true;
                 break;
             case SDL_TEXTINPUT:
-                if (textInput.typed) {
-                    textInput.typed(event.text.text);
-                }
+                TextInput::Type(event.text.text);
                 break;
             case SDL_KEYDOWN:
-                HandleKey(event.key.keysym.sym, textInput);
+                HandleKey(event.key.keysym.sym);
                 break;
             default:
                 break;
@@ -96,17 +101,17 @@ void DesktopWindow::PumpEvents(Engine& engine, const TextInputHandlers& textInpu
     }
 }
 
-void DesktopWindow::HandleKey(int key, const TextInputHandlers& textInput) {
+void DesktopWindow::HandleKey(int key) {
     switch (key) {
         case SDLK_F11:
             ToggleFullScreen();
             break;
         case SDLK_BACKSPACE:
-            Call(textInput.backspace);
+            TextInput::Backspace();
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            Call(textInput.enter);
+            TextInput::Submit();
             break;
         default:
             break;

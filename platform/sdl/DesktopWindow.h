@@ -25,16 +25,16 @@ public:
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
-    // Hands pending window events to the engine's input and the text handlers;
+    // Hands pending window events to the engine's touches and text input;
     // asks the engine to quit when the window is closed.
-    void PumpEvents(Engine& engine, const TextInputHandlers& textInput);
+    void PumpEvents(Engine& engine);
     // Draws the tree and presents it, unless it would look as the frame shown.
     void Draw(const GameObject& root);
     std::size_t presentedFrames() const { return presentedFrames_; }
 
 private:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
-    void HandleKey(int key, const TextInputHandlers& textInput);
+    void HandleKey(int key);
     void ToggleFullScreen();
     void UpdateScreenSize();
 

@@ -88,7 +88,7 @@ void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& optio
         if (options.beforeFrame) {
             options.beforeFrame();
         }
-        window.PumpEvents(engine, options.textInput);
+        window.PumpEvents(engine);
         engine.RunFrame(elapsed);
         pacer.WaitForNextFrame();
     }

@@ -2,21 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 class Engine;
 }
 
 namespace engine::sdl {
-
-// Typing for whichever text field has the focus: UTF-8 text as typed, and the
-// two editing keys. Unset handlers drop the keys.
-struct TextInputHandlers {
-    std::function<void(std::string_view)> typed;
-    std::function<void()> backspace;
-    std::function<void()> enter;
-};
 
 struct WindowOptions {
     int width = 540;
@@ -25,13 +16,12 @@ struct WindowOptions {
     std::string screenshotPath;  // when set, the last frame is written there as a PNG
     // Runs before each frame's events are read, e.g. to script input.
     std::function<void()> beforeFrame;
-    TextInputHandlers textInput;
 };
 
 // Opens the window, installs the drawer, the SDL audio device and the input
-// events on the engine, and runs frames until the engine is asked to quit, the
-// window closes or the frame limit is reached. Returns the process exit code:
-// 0, or 1 when the window could not be opened or the screenshot not written.
+// events (touches to engine::Input, typing to engine::TextInput) on the engine, and runs frames
+// until the engine is asked to quit, the window closes or the frame limit is reached. Returns the
+// process exit code: 0, or 1 when the window could not be opened or the screenshot not written.
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
 // True when a window can be shown: SDL's video starts on a display, or on a

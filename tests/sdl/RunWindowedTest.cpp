@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/TextInput.h"
 #include "sdl/SdlTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/TempDirectory.h"
@@ -99,13 +100,11 @@ TEST_F(RunWindowedTest, ClosingTheWindowEndsTheRun) {
     EXPECT_TRUE(Engine().QuitRequested());
 }
 
-TEST_F(RunWindowedTest, TypingGoesToTheTextHandlers) {
-    std::string typed;
+TEST_F(RunWindowedTest, TypingGoesToTheTextInputWhileAFieldEdits) {
+    engine::TextInput::Clear();
+    engine::TextInput::SetReceiving(true);
     engine::sdl::WindowOptions options;
     options.frameLimit = 2;
-    options.textInput.typed = [&typed](std::string_view text) { typed += text; };
-    options.textInput.backspace = [&typed] { typed += "<bs>"; };
-    options.textInput.enter = [&typed] { typed += "<enter>"; };
     bool pushed = false;
     options.beforeFrame = [&pushed] {
         if (pushed) {
@@ -124,7 +123,14 @@ TEST_F(RunWindowedTest, TypingGoesToTheTextHandlers) {
         }
     };
     ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
-    EXPECT_EQ(typed, "Жa<bs><enter>");
+    using Kind = engine::TextInputEvent::Kind;
+    const auto entries = engine::TextInput::Take();
+    engine::TextInput::Clear();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].kind, Kind::Text);
+    EXPECT_EQ(entries[0].text, "Жa");
+    EXPECT_EQ(entries[1].kind, Kind::Backspace);
+    EXPECT_EQ(entries[2].kind, Kind::Submit);
 }
 
 TEST_F(RunWindowedTest, DisplayAvailableFollowsTheVideoDriver) {
