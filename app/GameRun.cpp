@@ -3,8 +3,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Autoplay.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScriptRunner.h"
+#include "challenge/ChallengeStart.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -17,26 +20,61 @@ namespace {
 
 // A plain headless run without a frame limit would never end.
 constexpr long long kDefaultHeadlessFrames = 600;
+// The bot and scripts end by themselves; this only stops a stuck run.
+constexpr long long kBotFrameLimit = 60LL * 60 * 30;
 // Without a display the play command shows a few seconds and a picture of them.
 constexpr long long kDemoFrames = 180;
 constexpr const char* kDemoScreenshot = "zintra-demo.png";
 
+bool ReadScript(const std::filesystem::path& file, ParsedScript& script) {
+    std::ifstream in(file);
+    if (!in) {
+        engine::Log::Error("Script " + file.string() + " cannot be read");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script = ParseScript(text.str());
+    if (!script.ok()) {
+        engine::Log::Error(file.string() + ": " + script.error);
+        return false;
+    }
+    return true;
+}
+
 int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long frames) {
-    RunHeadless(engine, frames);
+    int exitCode = 0;
+    if (options.script) {
+        ParsedScript script;
+        if (!ReadScript(*options.script, script)) {
+            return 2;
+        }
+        exitCode = RunScript(engine, script);
+    } else if (options.autoplay) {
+        exitCode =
+            Autoplay(engine, options.autoplayMisses).Run(options.frames.value_or(kBotFrameLimit));
+    } else {
+        RunHeadless(engine, frames);
+    }
     if (options.screenshot &&
         !engine::sdl::SaveScreenshot(engine.SceneRoot(), options.screenshot->string())) {
         return 1;
     }
-    return 0;
+    return exitCode;
+}
+
+int RunWindowedGame(engine::Engine& engine, const RunOptions& options) {
+    engine::sdl::WindowOptions window;
+    window.frameLimit = static_cast<int>(options.frames.value_or(0));
+    if (options.screenshot) {
+        window.screenshotPath = options.screenshot->string();
+    }
+    return engine::sdl::RunWindowed(engine, window);
 }
 
 }  // namespace
 
 int RunGame(const RunOptions& options) {
-    if (options.script || options.challenge || options.autoplay) {
-        engine::Log::Error("--script, --challenge and --autoplay are not available in this build");
-        return 2;
-    }
     if (options.seed) {
         engine::Random::Seed(*options.seed);
     }
@@ -44,11 +82,17 @@ int RunGame(const RunOptions& options) {
     auto settings = OpenUserSettings(options.dataDir);
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
+    // The menu always comes first: its start-up step prepares the stored
+    // settings and the player record that a challenge writes into.
     if (!engine.LoadSceneNow("Menu")) {
         return 1;
     }
+    if (options.challenge && !StartChallenge(*options.challenge)) {
+        return 1;
+    }
 
-    if (options.headless) {
+    const bool scripted = options.script || options.autoplay;
+    if (options.headless || scripted) {
         return RunHeadlessGame(engine, options, options.frames.value_or(kDefaultHeadlessFrames));
     }
     if (!engine::sdl::DisplayAvailable()) {
@@ -59,12 +103,7 @@ int RunGame(const RunOptions& options) {
         demo.screenshot = demo.screenshot.value_or(kDemoScreenshot);
         return RunHeadlessGame(engine, demo, options.frames.value_or(kDemoFrames));
     }
-    engine::sdl::WindowOptions window;
-    window.frameLimit = static_cast<int>(options.frames.value_or(0));
-    if (options.screenshot) {
-        window.screenshotPath = options.screenshot->string();
-    }
-    return engine::sdl::RunWindowed(engine, window);
+    return RunWindowedGame(engine, options);
 }
 
 }  // namespace zintra

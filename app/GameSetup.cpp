@@ -6,6 +6,7 @@
 #include "core/CoreComponents.h"
 #include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
+#include "menu/MenuComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/settings/DataDirectory.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
     RegisterLevelComponents();
     RegisterCardLookComponents();
     RegisterChallengeComponents();
+    RegisterMenuComponents();
 }
 
 std::unique_ptr<engine::SettingsStore> OpenUserSettings(const std::optional<fs::path>& dataDir) {

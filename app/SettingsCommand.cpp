@@ -76,7 +76,7 @@ bool IsWellFormed(const std::vector<std::string>& words) {
 // While the command runs its log lines go to `err`, so that `out` carries
 // nothing but the answer a script reads.
 class LogToStream {
-  public:
+public:
     explicit LogToStream(std::ostream& stream) {
         engine::Log::SetSink([&stream](engine::Log::Level level, std::string_view message) {
             stream << (level == engine::Log::Level::Error ? "ERROR: " : "") << message << '\n';

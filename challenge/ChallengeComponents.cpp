@@ -1,5 +1,6 @@
 #include "challenge/ChallengeComponents.h"
 
+#include "challenge/ChallengeButton.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/ReLocateChallenge.h"
 #include "level/PauseManager.h"
@@ -16,6 +17,7 @@ void RegisterChallengeComponents() {
     registry.Register<TimeManager>("TimeManager");
     registry.Register<PauseManager>("PauseManager");
     registry.Register<WindowLeave>("WindowLeave");
+    registry.Register<ChallengeButton>("ChallengeButton");
 }
 
 }  // namespace zintra

@@ -7,9 +7,16 @@
 
 namespace engine {
 
-bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, BindContext&,
+bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, BindContext& context,
                                          std::string& error) {
-    if (j.is_null()) {
+    if (j.is_object() && j.size() == 1 && j.contains("object")) {
+        // An object of the same tree, for operations that take one.
+        Handle<GameObject> object;
+        if (!ValueCodec<Handle<GameObject>>::Read(j["object"], object, context, error)) {
+            return false;
+        }
+        v = object;
+    } else if (j.is_null()) {
         v = std::monostate{};
     } else if (j.is_boolean()) {
         v = j.get<bool>();
@@ -25,7 +32,7 @@ bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, Bi
     } else if (j.is_string()) {
         v = j.get<std::string>();
     } else {
-        error = "expected true, false, a number or a text";
+        error = "expected true, false, a number, a text or {\"object\": PATH}";
         return false;
     }
     return true;

@@ -8,7 +8,8 @@
 namespace engine {
 
 // A fixed operation argument as data: absent or null for none, true or false,
-// an integer, a number with a fraction, or a text.
+// an integer, a number with a fraction, a text, or {"object": PATH} for an
+// object of the same tree.
 template <>
 struct ValueCodec<OperationArgument> {
     static bool Read(const Json& j, OperationArgument& v, BindContext& context, std::string& error);

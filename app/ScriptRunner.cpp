@@ -1,0 +1,79 @@
+#include "app/ScriptRunner.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/ui/UiDriver.h"
+
+namespace zintra {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Runs one command; false when the run is to stop.
+class CommandPlayer {
+public:
+    explicit CommandPlayer(engine::Engine& engine)
+        : engine_(engine), driver_(engine, [this] { Frame(); }) {}
+
+    bool operator()(const script::Tap& tap) {
+        driver_.Tap(tap.path);
+        return Going();
+    }
+    bool operator()(const script::Touch& touch) {
+        driver_.TouchAt(touch.x, touch.y);
+        return Going();
+    }
+    bool operator()(const script::Swipe& swipe) {
+        driver_.Swipe({swipe.x1, swipe.y1}, {swipe.x2, swipe.y2}, swipe.seconds);
+        return Going();
+    }
+    bool operator()(const script::Hold& hold) {
+        driver_.Hold(hold.path, hold.seconds);
+        return Going();
+    }
+    bool operator()(const script::Wait& wait) {
+        const auto frames = static_cast<long long>(std::lround(wait.seconds / kFrameSeconds));
+        return RunFrames(frames);
+    }
+    bool operator()(const script::Frames& frames) { return RunFrames(frames.count); }
+    bool operator()(const script::Screenshot& shot) {
+        if (!engine::sdl::SaveScreenshot(engine_.SceneRoot(), shot.file)) {
+            failed_ = true;
+        }
+        return Going();
+    }
+    bool operator()(const script::Quit&) { return false; }
+
+    bool failed() const { return failed_; }
+
+private:
+    void Frame() { engine_.RunFrame(kFrameSeconds); }
+    bool RunFrames(long long count) {
+        for (long long i = 0; i < count && Going(); ++i) {
+            Frame();
+        }
+        return Going();
+    }
+    bool Going() const { return !engine_.QuitRequested(); }
+
+    engine::Engine& engine_;
+    engine::UiDriver driver_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+int RunScript(engine::Engine& engine, const ParsedScript& script) {
+    CommandPlayer player(engine);
+    for (const auto& command : script.commands) {
+        if (!std::visit(player, command)) {
+            break;
+        }
+    }
+    return player.failed() ? 1 : 0;
+}
+
+}  // namespace zintra

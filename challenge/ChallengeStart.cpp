@@ -1,0 +1,79 @@
+#include "challenge/ChallengeStart.h"
+
+#include <array>
+#include <cctype>
+
+#include "core/Welkap.h"
+#include "core/ZintraInfo.h"
+#include "level/LevelLoader.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace zintra {
+namespace {
+
+// The launcher's colours for nodes without a colour of their own.
+constexpr std::array<const char*, 20> kNodeColours{
+    "202020", "BC157E", "379A27", "27469A", "F14E00", "6C279A", "005800",
+    "9A2794", "245DA6", "148014", "3D3DC6", "402080", "A61119", "A6114E",
+    "FF2100", "4020FF", "2060FF", "8020FF", "2020FF", "802080"};
+
+std::string TitleCase(const std::string& word) {
+    std::string title;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        title += static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+    }
+    return title;
+}
+
+}  // namespace
+
+std::string NodeNameForTemplate(const std::string& templateName) {
+    const auto underscore = templateName.rfind('_');
+    if (underscore != std::string::npos && underscore > 0 && underscore + 1 < templateName.size()) {
+        const std::string digits = templateName.substr(underscore + 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
+            return TitleCase(templateName.substr(0, underscore)) + " Island - Chapter " +
+                   std::to_string(std::stoi(digits));
+        }
+    }
+    return templateName + " Island - Chapter 1";
+}
+
+bool StartChallenge(const std::string& templateName) {
+    ZintraInfo* player = ZintraInfo::instance;
+    if (player == nullptr) {
+        engine::Log::Error("No player record: the challenge " + templateName + " cannot start");
+        return false;
+    }
+    auto& engine = engine::Engine::Current();
+    const std::string node = NodeNameForTemplate(templateName);
+
+    Welkap::activeChallenge = node;
+    const int colour = engine::Random::Range(0, static_cast<int>(kNodeColours.size()));
+    Welkap::challengeBackground =
+        Welkap::HexToColor32(kNodeColours[static_cast<std::size_t>(colour)]);
+    if (engine::GameObject* prototype = engine.resources().Prototype(templateName)) {
+        if (const auto* loader = prototype->GetComponent<LevelLoader>()) {
+            Welkap::secondStarScore = loader->secondStarScore;
+        }
+    }
+    Welkap::currentChallengeScore = player->GetChallengeScore(node);
+    Welkap::currentChallengeStars = player->GetChallengeStars(node);
+    Welkap::currentChallengeSuccess = player->GetChallengeSuccess(node);
+    Welkap::lastChallenge = false;
+    engine.settings().SetString("_lastChallenge", "false");
+
+    player->activeChallenge = node;
+    player->realChallenge = templateName;
+    player->SavePlayerData();
+    player->AddChallengeData();
+    engine::Log::Debug("Start Challenge " + templateName + " as " + node);
+    engine.LoadScene("Challenge");
+    return true;
+}
+
+}  // namespace zintra

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace zintra {
+
+// The node name a challenge template is played under when it is started
+// without the map: "BAT_05" plays as "Bat Island - Chapter 5", any other
+// template NAME as "NAME Island - Chapter 1".
+std::string NodeNameForTemplate(const std::string& templateName);
+
+// Starts the challenge template as the map's launcher does: the node's stored
+// results, colour and second-star threshold go into the global state, the
+// start is recorded in the player record, and the challenge scene loads at the
+// end of the frame. False, with an error line, when no player record exists.
+bool StartChallenge(const std::string& templateName);
+
+}  // namespace zintra
