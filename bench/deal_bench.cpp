@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"
@@ -80,14 +81,18 @@ void BM_DealFortyEightCards(benchmark::State& state) {
 }
 BENCHMARK(BM_DealFortyEightCards)->Unit(benchmark::kMicrosecond);
 
-// The shipped 48-card level as a challenge brings it to life: the layout is
-// built from its template, then the deck is validated, shuffled and dealt.
+// The shipped 48-card level as a challenge brings it to life: the layout's
+// cards are built from its template with their decorations, then the deck is
+// validated, shuffled and dealt.
 void BM_DemoLevelFromTemplates(benchmark::State& state) {
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     engine::RegisterEngineComponents();
     zintra::RegisterLevelComponents();
+    zintra::RegisterCardLookComponents();
     engine::Random::Seed(1);
     engine::Engine engine({{ZINTRA_BUILT_ASSETS}});
+    // The layout's cards cover the table while they are styled.
+    engine.CreateObject("InputBlocker", engine.CreateObject("Canvas"))->SetActive(false);
     const engine::Handle<GameObject> deck(engine.resources().Prototype("Decks/Food"));
     for (auto _ : state) {
         state.PauseTiming();

@@ -12,6 +12,8 @@ class GameObject;
 
 namespace zintra {
 
+class LevelManager;
+
 // Raised with the card that has just turned up.
 using OpenCard_Event = engine::Event<engine::GameObject*>;
 
@@ -19,6 +21,9 @@ using OpenCard_Event = engine::Event<engine::GameObject*>;
 // takes once it has been matched. The face style of the level sets the
 // matched look; the first flag that holds decides it, in the order vanish,
 // customColor, customImage, then originalColor.
+//
+// A tap turns the card up and hands it to the level controller, which
+// collects the turned cards into an attempt and turns them back.
 class CardController : public engine::Component {
 public:
     OpenCard_Event OpenCardEvent;
@@ -34,6 +39,9 @@ public:
     bool customImage = false;
     engine::Picture cardImage;
 
+    // The card's tap handler: turns the card up unless the table refuses it.
+    void FlipCard();
+
     static void Describe(engine::TypeDescription<CardController>& d) {
         d.Field("isClosed", &CardController::isClosed)
             .Field("vanish", &CardController::vanish)
@@ -41,8 +49,20 @@ public:
             .Field("customColor", &CardController::customColor)
             .Field("cardColor", &CardController::cardColor)
             .Field("customImage", &CardController::customImage)
-            .Field("cardImage", &CardController::cardImage);
+            .Field("cardImage", &CardController::cardImage)
+            .Operation("FlipCard", &CardController::FlipCard);
     }
+
+protected:
+    // First-frame step, once the whole level is set up: the card starts
+    // face-down and reports its turns to a valid level.
+    void OnFirstFrame() override;
+    // Destruction step.
+    void OnDestroy() override;
+
+private:
+    bool RefusesTap() const;
+    bool TableRefuses(const LevelManager& level) const;
 };
 
 }  // namespace zintra

@@ -3,6 +3,7 @@
 #include "level/LevelLoader.h"
 #include "level/LevelManager.h"
 #include "level/LoadLayout.h"
+#include "level/TargetCardController.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
@@ -12,6 +13,7 @@ void RegisterLevelComponents() {
     registry.Register<LevelLoader>("LevelLoader");
     registry.Register<LoadLayout>("LoadLayout");
     registry.Register<LevelManager>("LevelManager");
+    registry.Register<TargetCardController>("TargetCardController");
 }
 
 }  // namespace zintra

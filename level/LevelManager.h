@@ -10,14 +10,17 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Math.h"
+#include "platform/Sequence.h"
 #include "platform/reflection/TypeDescription.h"
 
 namespace zintra {
 
 // The controller of one level: validates the level's decks against its card
 // layout, builds the picture lists, shuffles them and deals the pictures to
-// the cards. One controller is live at a time; the rest of level play reaches
-// it through Instance().
+// the cards; then collects the turned cards into attempts, judges them, turns
+// them back and counts hits and misses until every picture is matched. One
+// controller is live at a time; the rest of level play reaches it through
+// Instance().
 //
 // The level object's child 0 is the card layout "Cards" (one card per direct
 // child); child 1, when present, is the target card or sound card.
@@ -78,6 +81,30 @@ public:
     // Shows spriteList[i] on the face of card i and names the card after it.
     void DealCards();
 
+    // A card has turned up: it joins the attempt, which is judged once full.
+    void ListenerOpenCard(engine::GameObject* go);
+    // Judges a complete attempt and starts closing it.
+    void MatchCards();
+    // Closes the judged attempt: turns the cards back or marks them matched,
+    // counts the hit or miss, moves the target on and ends a finished level.
+    engine::Sequence CloseAllCards();
+    // Turns one card of the attempt back; after a hit in its matched look.
+    void CloseCard(engine::GameObject* card);
+    void OpenOrCloseAll();
+    // Turns every card over: face-up for the preview, face-down after it.
+    engine::Sequence OpenCloseAll();
+    // Asks the sound card to play; run as the delayed call "PlaySound".
+    void PlaySound();
+    // Asks the target card to turn up.
+    void AutoFlipTargetCard();
+    void ListenerTargetCardOpened(engine::GameObject* go);
+    // Stores the card in the attempt slot of the current openCards count.
+    void FillCards(engine::GameObject* go);
+
+    // The target card or sound card: the first child of the level's child 1
+    // once the card sits in its card container, child 1 itself before.
+    engine::GameObject* SpecialCard() const;
+
     static void Describe(engine::TypeDescription<LevelManager>& d) {
         d.Field("mainType", &LevelManager::mainType)
             .Field("gameType", &LevelManager::gameType)
@@ -87,7 +114,17 @@ public:
             .Field("audioDeck", &LevelManager::audioDeck)
             .Field("doubleDecker", &LevelManager::doubleDecker)
             .Field("doubleDeck", &LevelManager::doubleDeck)
-            .Field("easyTargetGame", &LevelManager::easyTargetGame);
+            .Field("easyTargetGame", &LevelManager::easyTargetGame)
+            .Operation("ListenerOpenCard", &LevelManager::ListenerOpenCard)
+            .Operation("MatchCards", &LevelManager::MatchCards)
+            .Operation("CloseAllCards", &LevelManager::CloseAllCards)
+            .Operation("CloseCard", &LevelManager::CloseCard)
+            .Operation("OpenOrCloseAll", &LevelManager::OpenOrCloseAll)
+            .Operation("OpenCloseAll", &LevelManager::OpenCloseAll)
+            .Operation("PlaySound", &LevelManager::PlaySound)
+            .Operation("AutoFlipTargetCard", &LevelManager::AutoFlipTargetCard)
+            .Operation("ListenerTargetCardOpened", &LevelManager::ListenerTargetCardOpened)
+            .Operation("FillCards", &LevelManager::FillCards);
     }
 
 protected:
@@ -116,6 +153,24 @@ private:
     // Entries of deckList: one per card for Match1, one per k cards otherwise.
     int DeckEntries() const;
     std::string LevelKind() const;
+
+    // Attempts.
+    bool AttemptIsHit() const;
+    bool AllNamed(int count, const std::string& name) const;
+    bool AllAlike(int count) const;
+    engine::Handle<engine::GameObject>* AttemptSlot(int index);
+    engine::GameObject* AttemptCard(int index) const;
+    void ShowMatched(engine::GameObject& card) const;
+    void TurnTargetDown();
+    engine::Sequence CloseHit();
+    engine::Sequence CloseMiss();
+    engine::Sequence CompleteLevel();
+    engine::Sequence WaitForTarget();
+    void RefreshTarget();
+    void RefreshSound(engine::GameObject& face);
+    void MoveTargetPictureToEnd();
+    void EndAttempt();
+    void SetInputBlocked(bool blocked);
 
     static inline engine::Handle<LevelManager> instance;
 

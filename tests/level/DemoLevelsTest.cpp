@@ -6,9 +6,17 @@
 #include <string>
 
 #include "core/Welkap.h"
+#include "level/CardController.h"
+#include "level/CardFace.h"
+#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
+#include "level/MorphCards.h"
+#include "level/TargetCardController.h"
 #include "platform/EngineComponents.h"
+#include "platform/animation/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -16,18 +24,41 @@ namespace {
 using engine::GameObject;
 using zintra::LevelManager;
 
-// The shipped demo challenge, over the built assets.
+// The shipped demo challenge, over the built assets, in a scene with the
+// input blocker that the cards cover the table with while they are styled.
 class DemoLevelsTest : public testsupport::EngineFixture {
 protected:
     DemoLevelsTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         engine::RegisterEngineComponents();
         zintra::RegisterLevelComponents();
+        zintra::RegisterCardLookComponents();
+        GameObject* blocker =
+            Engine().CreateObject("InputBlocker", Engine().CreateObject("Canvas"));
+        blocker->AddComponent<engine::Image>();
+        blocker->SetActive(false);
     }
     ~DemoLevelsTest() override {
         engine_.reset();
         zintra::Welkap::cardType.clear();
     }
 };
+
+// A card of the layout as the card template builds it, dealt: its face, child
+// 1, shows the picture it is named after.
+void ExpectDealtPlayingCard(const GameObject& card) {
+    SCOPED_TRACE(card.name());
+    EXPECT_NE(card.GetComponent<zintra::CardController>(), nullptr);
+    EXPECT_NE(card.GetComponent<zintra::MorphCards>(), nullptr);
+    EXPECT_NE(card.GetComponent<engine::Button>(), nullptr);
+    EXPECT_NE(card.GetComponent<engine::Animation>(), nullptr);
+    ASSERT_EQ(card.ChildCount(), 2);
+    EXPECT_EQ(card.GetChild(0)->name(), "Back");
+    EXPECT_EQ(card.GetChild(1)->name(), "Front");
+    const engine::Image* face = zintra::FaceImageOf(card);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->picture, nullptr);
+    EXPECT_EQ(face->picture->name, card.name());
+}
 
 // Every level of the demo deals as the list-size table says, one level at a
 // time as the challenge plays them.
@@ -62,6 +93,11 @@ TEST_F(DemoLevelsTest, EveryLevelDealsItsTable) {
         std::map<std::string, int> copies;
         for (int i = 0; i < cards->ChildCount(); ++i) {
             ++copies[cards->GetChild(i)->name()];
+            ExpectDealtPlayingCard(*cards->GetChild(i));
+        }
+        if (manager->mainType == zintra::selectMainType::TargetZintra ||
+            manager->mainType == zintra::selectMainType::SoundZintra) {
+            EXPECT_NE(level->GetChild(1)->GetComponent<zintra::TargetCardController>(), nullptr);
         }
         EXPECT_EQ(copies.size(), pictures);
         for (const auto& [name, count] : copies) {
