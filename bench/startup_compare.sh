@@ -17,6 +17,7 @@ if (($# < 1)) || [[ ! -x $1 ]]; then
 fi
 zintra=$(realpath "$1")
 shift
+extra=("$@")
 runs=5
 work=$(mktemp -d /tmp/zintra-startup-XXXXXX)
 xvfb_pid=""
@@ -143,8 +144,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 export DISPLAY=$display
-# Quiet, repeatable runs: no sound card, a throw-away data directory.
-export SDL_AUDIODRIVER=dummy
+# A throw-away data directory keeps runs alike.
 data="$work/data"
 
 declare -A first rss
@@ -165,7 +165,7 @@ record() {  # name, then the command
 for _ in $(seq "$runs"); do
     record "bare SDL2 + SDL2_ttf (software)" "$work/bare" software
     record "bare SDL2 + SDL2_ttf (SDL defaults)" "$work/bare" defaults
-    record "zintra" env ZINTRA_TRACE_STARTUP=1 "$zintra" --frames 1 --data-dir "$data" "$@"
+    record "zintra" env ZINTRA_TRACE_STARTUP=1 "$zintra" --frames 1 --data-dir "$data" "${extra[@]}"
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
@@ -181,12 +181,19 @@ bare_ms=$(median <<<"${first["bare SDL2 + SDL2_ttf (software)"]}")
 game_ms=$(median <<<"${first[zintra]}")
 awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN {printf "zintra / bare (software): %.2f x\n", g / b}'
 
-# Idle: 180 frames at the paced 60 per second is 3 s of an unchanging screen.
+# Idle: the difference between a run of 240 frames and one of 60 is 3 s of an
+# unchanging window at the paced 60 frames a second, without the start-up.
 xvfb_ticks() { awk '{print $14 + $15}' "/proc/$xvfb_pid/stat"; }
-before=$(xvfb_ticks)
-read -r _ms _kib cpu wall _status <<<"$("$work/stopwatch" "$zintra" --frames 180 --data-dir "$data" "$@" 2>/dev/null)"
-after=$(xvfb_ticks)
-hz=$(getconf CLK_TCK)
-awk -v c="$cpu" -v w="$wall" -v x=$((after - before)) -v hz="$hz" 'BEGIN {
-    printf "idle window, %.1f s: zintra %.1f %% of one core, the X server %.1f %%\n",
-           w / 1000, 100 * c / w, 100 * (x * 1000 / hz) / w }'
+idle_run() {  # frames -> "cpu_ms wall_ms xvfb_ms"
+    local before after cpu wall
+    before=$(xvfb_ticks)
+    read -r _ms _kib cpu wall _status <<<"$("$work/stopwatch" "$zintra" --frames "$1" --data-dir "$data" "${extra[@]}" 2>/dev/null)"
+    after=$(xvfb_ticks)
+    echo "$cpu $wall $(((after - before) * 1000 / $(getconf CLK_TCK)))"
+}
+read -r cpu_short wall_short x_short <<<"$(idle_run 60)"
+read -r cpu_long wall_long x_long <<<"$(idle_run 240)"
+awk -v c=$((${cpu_long%.*} - ${cpu_short%.*})) -v w=$((${wall_long%.*} - ${wall_short%.*})) \
+    -v x=$((x_long - x_short)) 'BEGIN {
+    printf "idle window over %.1f s: zintra %.1f %% of one core, the X server %.1f %%\n",
+           w / 1000, 100 * c / w, 100 * x / w }'

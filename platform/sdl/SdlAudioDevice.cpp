@@ -15,7 +15,15 @@ constexpr int kMixingChannels = 16;
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+bool SdlAudioDevice::HasDevice() {
+    if (!tried_) {
+        Open();
+    }
+    return open_;
+}
+
+void SdlAudioDevice::Open() {
+    tried_ = true;
     subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = subsystemStarted_ &&
             Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
@@ -42,7 +50,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 AudioDevice::Playback SdlAudioDevice::Play(const Sound& sound) {
-    Mix_Chunk* chunk = open_ && sound ? Chunk(*sound) : nullptr;
+    Mix_Chunk* chunk = sound && HasDevice() ? Chunk(*sound) : nullptr;
     const int channel = chunk != nullptr ? Mix_PlayChannel(-1, chunk, 0) : -1;
     if (channel < 0 || static_cast<std::size_t>(channel) >= channelOwners_.size()) {
         return FromSilent(silent_.Play(sound));

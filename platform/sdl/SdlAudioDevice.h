@@ -10,13 +10,14 @@ struct Mix_Chunk;
 
 namespace engine::sdl {
 
-// Sounds through SDL_mixer, each file loaded once. Without an audio device
-// (a build machine, a muted session) it behaves as the silent device: sounds
-// "play" for their duration, so waits on them run the same. A sound that
-// cannot be loaded is handled the same way, after one error line.
+// Sounds through SDL_mixer, each file loaded once. The device opens with the
+// first sound, keeping its start-up off the way to the first frame. Without an
+// audio device (a build machine, a muted session) it behaves as the silent
+// device: sounds "play" for their duration, so waits on them run the same. A
+// sound that cannot be loaded is handled the same way, after one error line.
 class SdlAudioDevice : public AudioDevice {
 public:
-    SdlAudioDevice();
+    SdlAudioDevice() = default;
     ~SdlAudioDevice() override;
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -25,9 +26,11 @@ public:
     bool IsPlaying(Playback playback) const override;
     void Stop(Playback playback) override;
 
-    bool HasDevice() const { return open_; }
+    // Opens the device if that has not been tried yet.
+    bool HasDevice();
 
 private:
+    void Open();
     Mix_Chunk* Chunk(const SoundAsset& sound);
     int ChannelOf(Playback playback) const;
     // Silent playbacks are told apart from the mixer's by their sign.
@@ -35,6 +38,7 @@ private:
     static Playback ToSilent(Playback playback) { return -playback; }
     static bool IsSilent(Playback playback) { return playback < 0; }
 
+    bool tried_ = false;
     bool subsystemStarted_ = false;
     bool open_ = false;
     SilentAudioDevice silent_;

@@ -89,6 +89,15 @@ TEST_F(SdlAudioDeviceTest, APlaybackEndsForGoodWhenAnotherTakesItsChannel) {
     EXPECT_TRUE(device.IsPlaying(second));
 }
 
+TEST_F(SdlAudioDeviceTest, OpensNothingBeforeTheFirstSound) {
+    sdltest::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::sdl::SdlAudioDevice device;
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    const auto tick = device.Play(Tone("tick", 1.0));
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_TRUE(device.IsPlaying(tick));
+}
+
 TEST_F(SdlAudioDeviceTest, WithoutADeviceSoundsLastTheirDurationInSilence) {
     sdltest::ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     engine::sdl::SdlAudioDevice device;
