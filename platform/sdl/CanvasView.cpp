@@ -26,13 +26,6 @@ Vec2 CanvasView::CanvasToWindow(Vec2 canvas) const {
     return {offset_.x + canvas.x * scale_, offset_.y + (kCanvasSize.y - canvas.y) * scale_};
 }
 
-Vec2 CanvasView::WindowToCanvas(Vec2 window) const {
-    if (scale_ <= 0) {
-        return {};
-    }
-    return {(window.x - offset_.x) / scale_, kCanvasSize.y - (window.y - offset_.y) / scale_};
-}
-
 PixelRect CanvasView::CanvasArea() const {
     const int left = static_cast<int>(std::lround(offset_.x));
     const int top = static_cast<int>(std::lround(offset_.y));

@@ -24,9 +24,8 @@ public:
     int windowHeight() const { return windowHeight_; }
 
     // Canvas units (origin bottom-left, y up) to window pixels (origin
-    // top-left, y down), and back.
+    // top-left, y down).
     Vec2 CanvasToWindow(Vec2 canvas) const;
-    Vec2 WindowToCanvas(Vec2 window) const;
     // The part of the window the canvas covers.
     PixelRect CanvasArea() const;
 

@@ -144,9 +144,10 @@ void DesktopWindow::Draw(const GameObject& root) {
     SDL_RenderPresent(renderer_);
     shown_ = std::move(frame);
     mustPresent_ = false;
-    if (++presentedFrames_ == 1 && traceStartup_) {
+    if (!presentedOnce_ && traceStartup_) {
         Log::Debug("first frame presented");
     }
+    presentedOnce_ = true;
 }
 
 }  // namespace engine::sdl

@@ -30,7 +30,6 @@ public:
     void PumpEvents(Engine& engine);
     // Draws the tree and presents it, unless it would look as the frame shown.
     void Draw(const GameObject& root);
-    std::size_t presentedFrames() const { return presentedFrames_; }
 
 private:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
@@ -44,7 +43,7 @@ private:
     PointerTranslator pointers_;
     DrawList shown_;
     bool mustPresent_ = true;
-    std::size_t presentedFrames_ = 0;
+    bool presentedOnce_ = false;
     bool traceStartup_ = false;
 };
 

@@ -67,6 +67,17 @@ SDL_Renderer* CreateAcceleratedRenderer(SDL_Window* window, bool acceptSoftwareG
     return renderer;
 }
 
+// A DRM render node or a vendor GPU device: hardware that can present.
+bool GpuDevicePresent() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
 }  // namespace
 
 RendererKind ChooseRendererKind(const PresentationFacts& facts) {
@@ -91,16 +102,6 @@ bool IsSoftwareGlRenderer(std::string_view glRenderer) {
         }
     }
     return false;
-}
-
-bool GpuDevicePresent() {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
-        if (entry.path().filename().string().starts_with("renderD")) {
-            return true;
-        }
-    }
-    return std::filesystem::exists("/dev/nvidia0", error);
 }
 
 SDL_Renderer* CreateWindowRenderer(SDL_Window* window) {

@@ -23,8 +23,6 @@ RendererKind ChooseRendererKind(const PresentationFacts& facts);
 // True for the renderer strings of OpenGL implementations that rasterize on the CPU.
 bool IsSoftwareGlRenderer(std::string_view glRenderer);
 
-bool GpuDevicePresent();
-
 // Creates the window's renderer on the chosen path. An accelerated renderer
 // that turns out to run on a software OpenGL is replaced by the software one.
 // Null, with an error line, when no renderer can be made.

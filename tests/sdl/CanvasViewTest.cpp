@@ -50,13 +50,4 @@ TEST(CanvasView, AgreesWithTheToolkitsScreenMappingOfTouches) {
     }
 }
 
-TEST(CanvasView, WindowToCanvasUndoesCanvasToWindow) {
-    const CanvasView view = CanvasView::Fit(700, 900);
-    for (const Vec2 point : {Vec2{0, 0}, Vec2{1440, 2560}, Vec2{100, 2000}, Vec2{-50, 3000}}) {
-        const Vec2 back = view.WindowToCanvas(view.CanvasToWindow(point));
-        EXPECT_NEAR(back.x, point.x, 1e-3);
-        EXPECT_NEAR(back.y, point.y, 1e-3);
-    }
-}
-
 }  // namespace
