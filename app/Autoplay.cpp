@@ -8,6 +8,7 @@
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
 #include "level/LevelManager.h"
+#include "level/TargetCardController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/animation/Animation.h"
@@ -72,30 +73,54 @@ std::vector<CardController*> Matching(const std::vector<CardController*>& cards,
     return chosen.size() == k ? chosen : std::vector<CardController*>{};
 }
 
-// k cards that cannot match: one without the name, one with it (so two names
-// are among them), then any others; none when that is impossible.
-std::vector<CardController*> Mismatch(const std::vector<CardController*>& cards,
-                                      const std::string& name, std::size_t k) {
-    std::vector<CardController*> chosen;
-    const auto pick = [&](auto wanted) {
-        for (auto* card : cards) {
-            if (std::find(chosen.begin(), chosen.end(), card) == chosen.end() && wanted(card)) {
-                chosen.push_back(card);
-                return;
-            }
+// The name a hit needs: the target's, the one already turned, or the first
+// name of which enough cards lie face-down.
+std::string WantedName(const LevelManager& level, const std::vector<CardController*>& faceUp,
+                       const std::vector<CardController*>& faceDown, std::size_t needed) {
+    if (IsTargetType(level)) {
+        return level.deckList.empty() || !level.deckList.front() ? std::string{}
+                                                                 : level.deckList.front()->name;
+    }
+    if (!faceUp.empty()) {
+        return faceUp.front()->gameObject().name();
+    }
+    std::map<std::string, std::size_t> counts;
+    for (auto* card : faceDown) {
+        if (++counts[card->gameObject().name()] == needed) {
+            return card->gameObject().name();
         }
-    };
-    pick([&](CardController* card) { return card->gameObject().name() != name; });
+    }
+    return {};
+}
+
+// Cards that make the attempt fail: one of another name than the wanted one
+// (or than those already turned), then any others.
+std::vector<CardController*> Mismatch(const std::vector<CardController*>& faceUp,
+                                      const std::vector<CardController*>& faceDown,
+                                      const std::string& wanted, std::size_t needed) {
+    const std::string avoid = faceUp.empty() ? wanted : faceUp.front()->gameObject().name();
+    std::vector<CardController*> chosen;
+    for (auto* card : faceDown) {
+        if (card->gameObject().name() != avoid) {
+            chosen.push_back(card);
+            break;
+        }
+    }
     if (chosen.empty()) {
         return {};
     }
-    if (k > 1) {
-        pick([&](CardController* card) { return card->gameObject().name() == name; });
+    // Other names first, so that the turned cards can never all agree.
+    const std::string first = chosen.front()->gameObject().name();
+    for (const bool sameNameToo : {false, true}) {
+        for (auto* card : faceDown) {
+            const bool taken = std::find(chosen.begin(), chosen.end(), card) != chosen.end();
+            if (chosen.size() < needed && !taken &&
+                (sameNameToo || card->gameObject().name() != first)) {
+                chosen.push_back(card);
+            }
+        }
     }
-    while (chosen.size() < k && chosen.size() < cards.size()) {
-        pick([](CardController*) { return true; });
-    }
-    return chosen.size() == k ? chosen : std::vector<CardController*>{};
+    return chosen.size() == needed ? chosen : std::vector<CardController*>{};
 }
 
 }  // namespace
@@ -169,9 +194,7 @@ bool Autoplay::ActOnPanels() {
 }
 
 bool Autoplay::PlayAttempt(LevelManager& level) {
-    const bool ready = level.cardsAreValid && level.levelStarted && level.previewTime == 0 &&
-                       level.openCards == 0 && engine_.Find("Canvas/InputBlocker") == nullptr;
-    if (!ready) {
+    if (!TableIsOpen(level)) {
         return false;
     }
     if (currentLevel_.Get() != &level) {
@@ -180,12 +203,23 @@ bool Autoplay::PlayAttempt(LevelManager& level) {
     }
     std::vector<CardController*> cards;
     CollectCards(level.gameObject(), cards);
-    std::erase_if(cards, [](CardController* card) {
-        return !card->IsActiveAndEnabled() || !card->isClosed || !IsTappable(&card->gameObject());
-    });
-    const auto attempt = ChooseAttempt(level, cards);
+    std::vector<CardController*> faceUp;
+    std::vector<CardController*> faceDown;
+    for (CardController* card : cards) {
+        if (!card->IsActiveAndEnabled() || !IsTappable(&card->gameObject())) {
+            continue;  // matched cards can no longer be tapped
+        }
+        (card->isClosed ? faceDown : faceUp).push_back(card);
+    }
+    if (level.openCards == 0) {
+        attemptIsMiss_ = missesLeft_ > 0;
+    }
+    const auto attempt = ChooseCards(level, faceUp, faceDown);
     if (attempt.empty()) {
         return false;
+    }
+    if (level.openCards == 0 && attemptIsMiss_) {
+        --missesLeft_;
     }
     std::vector<engine::Handle<CardController>> handles(attempt.begin(), attempt.end());
     for (const auto& handle : handles) {
@@ -196,36 +230,41 @@ bool Autoplay::PlayAttempt(LevelManager& level) {
     return true;
 }
 
-std::vector<CardController*> Autoplay::ChooseAttempt(LevelManager& level,
-                                                     const std::vector<CardController*>& open) {
-    const auto k = static_cast<std::size_t>(level.maxOpenCards);
-    if (k == 0 || open.size() < k) {
+// The player may turn a card: the level runs past its preview, nothing covers
+// the table, the attempt has room, and the target or sound has been shown.
+bool Autoplay::TableIsOpen(const LevelManager& level) const {
+    if (!level.cardsAreValid || !level.levelStarted || level.previewTime != 0 ||
+        level.openCards >= level.maxOpenCards || engine_.Find("Canvas/InputBlocker") != nullptr) {
+        return false;
+    }
+    if (level.mainType == LevelManager::selectMainType::SoundZintra) {
+        return level.firstSound;
+    }
+    if (level.mainType == LevelManager::selectMainType::TargetZintra) {
+        const engine::GameObject* special = level.SpecialCard();
+        const auto* target = special ? special->GetComponent<TargetCardController>() : nullptr;
+        return target != nullptr && !target->isClosed;
+    }
+    return true;
+}
+
+// The cards that complete the attempt: for a hit, cards of the name it needs
+// (the target's, or the one already turned); for a miss, a mix of names.
+std::vector<CardController*> Autoplay::ChooseCards(const LevelManager& level,
+                                                   const std::vector<CardController*>& faceUp,
+                                                   const std::vector<CardController*>& faceDown) {
+    const auto needed = static_cast<std::size_t>(level.maxOpenCards - level.openCards);
+    if (needed == 0 || faceDown.size() < needed) {
         return {};
     }
     if (level.mainType == LevelManager::selectMainType::DiceMath) {
-        return {open.begin(), open.begin() + static_cast<std::ptrdiff_t>(k)};
+        return {faceDown.begin(), faceDown.begin() + static_cast<std::ptrdiff_t>(needed)};
     }
-    std::string wanted;
-    if (IsTargetType(level)) {
-        if (level.deckList.empty() || !level.deckList.front()) {
-            return {};
-        }
-        wanted = level.deckList.front()->name;
-    } else {
-        std::map<std::string, std::size_t> counts;
-        for (auto* card : open) {
-            if (++counts[card->gameObject().name()] == k && wanted.empty()) {
-                wanted = card->gameObject().name();
-            }
-        }
+    const std::string wanted = WantedName(level, faceUp, faceDown, needed);
+    if (attemptIsMiss_) {
+        return Mismatch(faceUp, faceDown, wanted, needed);
     }
-    if (missesLeft_ > 0) {
-        if (auto miss = Mismatch(open, wanted, k); !miss.empty()) {
-            --missesLeft_;
-            return miss;
-        }
-    }
-    return Matching(open, wanted, k);
+    return Matching(faceDown, wanted, needed);
 }
 
 void Autoplay::TapCard(CardController& card) {

@@ -33,8 +33,10 @@ private:
     bool Finished();
     bool ActOnPanels();
     bool PlayAttempt(LevelManager& level);
-    std::vector<CardController*> ChooseAttempt(LevelManager& level,
-                                               const std::vector<CardController*>& open);
+    bool TableIsOpen(const LevelManager& level) const;
+    std::vector<CardController*> ChooseCards(const LevelManager& level,
+                                             const std::vector<CardController*>& faceUp,
+                                             const std::vector<CardController*>& faceDown);
     void TapCard(CardController& card);
     void PrintResult() const;
 
@@ -42,6 +44,7 @@ private:
     engine::UiDriver driver_;
     int missesPerLevel_;
     int missesLeft_ = 0;
+    bool attemptIsMiss_ = false;
     engine::Handle<LevelManager> currentLevel_;
     bool sawChallenge_ = false;
     int exitCode_ = 0;
