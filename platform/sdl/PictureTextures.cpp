@@ -32,10 +32,17 @@ bool IsOpaque(const SDL_Surface& surface) {
     return true;
 }
 
-SurfacePtr LoadArgb(const std::string& file) {
+// Decoded pictures keep their byte order when alpha is the top byte, as PNG
+// decoding gives it; anything else is converted once.
+SurfacePtr LoadWithAlphaOnTop(const std::string& file) {
     SurfacePtr loaded(IMG_Load(file.c_str()));
     if (!loaded) {
         return nullptr;
+    }
+    const Uint32 format = loaded->format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
+        !SDL_MUSTLOCK(loaded.get())) {
+        return loaded;
     }
     return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
@@ -94,7 +101,7 @@ const PictureTextures::Levels& PictureTextures::LevelsOf(const PictureAsset& pic
 
 PictureTextures::Levels PictureTextures::Load(const std::string& file) {
     Levels levels;
-    SurfacePtr surface = LoadArgb(file);
+    SurfacePtr surface = LoadWithAlphaOnTop(file);
     // Halving keeps an opaque picture opaque.
     const bool opaque = surface && IsOpaque(*surface);
     while (surface) {

@@ -33,13 +33,13 @@ std::uint32_t AverageByAlpha(const std::uint32_t (&pixels)[4]) {
 }  // namespace
 
 SDL_Surface* HalveSurface(const SDL_Surface& source) {
-    if (source.format == nullptr || source.format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (source.format == nullptr || (source.format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                                     source.format->format != SDL_PIXELFORMAT_ABGR8888)) {
         return nullptr;
     }
     const int width = std::max(source.w / 2, 1);
     const int height = std::max(source.h / 2, 1);
-    SDL_Surface* half =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source.format->format);
     if (half == nullptr) {
         return nullptr;
     }

@@ -53,11 +53,10 @@ TextTextures::~TextTextures() {
             SDL_DestroyTexture(entry.texture.texture);
         }
     }
-    if (regular_ != nullptr) {
-        TTF_CloseFont(regular_);
-    }
-    if (bold_ != nullptr) {
-        TTF_CloseFont(bold_);
+    for (Face* face : {&regular_, &bold_}) {
+        if (face->font != nullptr) {
+            TTF_CloseFont(face->font);
+        }
     }
     if (ttfReady_) {
         TTF_Quit();
@@ -81,21 +80,27 @@ const TextureRef* TextTextures::Find(const TextStyle& style) {
     return texture.texture != nullptr ? &texture : nullptr;
 }
 
-TTF_Font* TextTextures::Font(bool bold) {
+TextTextures::Face* TextTextures::FaceFor(bool bold) {
     if (!fontsTried_ && ttfReady_) {
         fontsTried_ = true;
-        regular_ = OpenFont(kRegularFont);
-        bold_ = OpenFont(kBoldFont);
+        regular_.font = OpenFont(kRegularFont);
+        bold_.font = OpenFont(kBoldFont);
     }
-    return bold ? bold_ : regular_;
+    Face* face = bold ? &bold_ : &regular_;
+    return face->font != nullptr ? face : nullptr;
 }
 
 TextureRef TextTextures::Render(const TextStyle& style) {
-    TTF_Font* font = Font(style.bold);
-    if (font == nullptr) {
+    Face* face = FaceFor(style.bold);
+    if (face == nullptr) {
         return {};
     }
-    TTF_SetFontSize(font, std::clamp(style.pixelSize, 1, kLargestPixelSize));
+    TTF_Font* font = face->font;
+    const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
+    if (face->pixelSize != pixelSize) {
+        TTF_SetFontSize(font, pixelSize);
+        face->pixelSize = pixelSize;
+    }
     TTF_SetFontWrappedAlign(font, WrappedAlignment(style.lines));
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(

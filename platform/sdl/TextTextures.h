@@ -50,15 +50,21 @@ private:
     };
     using EntryList = std::list<Entry>;  // most recently drawn first
 
-    TTF_Font* Font(bool bold);
+    // An open font and the size it is set to: setting a size drops the
+    // font's rendered glyphs, so it is set only when it changes.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    Face* FaceFor(bool bold);
     TextureRef Render(const TextStyle& style);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
     std::size_t capacity_;
     bool ttfReady_ = false;
-    TTF_Font* regular_ = nullptr;
-    TTF_Font* bold_ = nullptr;
+    Face regular_;
+    Face bold_;
     bool fontsTried_ = false;
     std::uint64_t frame_ = 1;
     EntryList entries_;

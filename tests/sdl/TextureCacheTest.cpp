@@ -25,6 +25,15 @@ TEST(HalveSurface, AveragesByAlphaSoTransparentPixelsAddNoColour) {
     EXPECT_EQ(pixel, (Color32{200, 100, 40, 64}));
 }
 
+TEST(HalveSurface, KeepsTheByteOrderOfPicturesWithAlphaOnTop) {
+    sdltest::Surface source(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ABGR8888));
+    sdltest::FillRect(source.get(), 0, 0, 2, 2, {10, 20, 200, 255});
+    sdltest::Surface half(engine::sdl::HalveSurface(*source));
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(half->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888));
+    EXPECT_EQ(sdltest::PixelAt(half.get(), 0, 0), (Color32{10, 20, 200, 255}));
+}
+
 TEST(HalveSurface, KeepsAtLeastOnePixelAndRefusesOtherFormats) {
     sdltest::Surface thin = sdltest::MakeSurface(5, 1);
     sdltest::Surface half(engine::sdl::HalveSurface(*thin));
