@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -104,8 +105,14 @@ ParsedScript ParseScript(const std::string& text) {
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
         ScriptCommand parsedCommand;
         if (!ParseLine(command, rest, parsedCommand)) {
+            static const std::vector<std::string> kCommands{"tap",  "touch",  "swipe",      "hold",
+                                                            "wait", "frames", "screenshot", "quit"};
+            const bool known =
+                std::find(kCommands.begin(), kCommands.end(), command) != kCommands.end();
             parsed.commands.clear();
-            parsed.error = "script line " + std::to_string(number) + ": cannot read '" + line + "'";
+            parsed.error =
+                "script line " + std::to_string(number) + ": " +
+                (known ? "cannot read '" + line + "'" : "unknown command '" + command + "'");
             return parsed;
         }
         parsed.commands.push_back(std::move(parsedCommand));

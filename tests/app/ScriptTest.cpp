@@ -33,7 +33,7 @@ TEST(ScriptTest, ReadsEveryCommand) {
 
 TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"wait 1\njump 3\n", "script line 2"},
+        {"wait 1\njump 3\n", "script line 2: unknown command 'jump'"},
         {"touch 1\n", "script line 1"},
         {"frames -2\n", "script line 1"},
         {"wait soon\n", "script line 1"},
