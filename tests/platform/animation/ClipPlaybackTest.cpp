@@ -87,7 +87,7 @@ TEST_F(ClipPlaybackTest, GameTimeClipStandsStillWhilePaused) {
     engine::Time::SetTimeScale(1);
     Seconds(0.35);
     EXPECT_FALSE(animation->IsPlaying());
-    EXPECT_FLOAT_EQ(ScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(ScaleX(), 0.0f) << "shrunk away";
     EXPECT_EQ(card_->GetComponent<engine::Image>()->color.a, 0) << "faded out";
 }
 
