@@ -162,7 +162,7 @@ engine::Sequence LevelManager::CompleteLevel() {
     }
     engine::GameObject* buttons = engine::Engine::Current().Find("Canvas/Panel Main/Panel Buttons");
     if (buttons != nullptr) {
-        PlayCardClip(*buttons, "ClosePanel");
+        PlayObjectClip(buttons, "ClosePanel");
     } else {
         Log::Error("Level completed: no Canvas/Panel Main/Panel Buttons to close");
     }
