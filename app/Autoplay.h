@@ -27,6 +27,8 @@ public:
 
     // Plays until a result, a quit or the frame limit; the exit code.
     int Run(long long frameLimit);
+    // Frames run so far; a caller may also step the game itself with Frame().
+    long long FramesPlayed() const { return frames_; }
 
 private:
     void Frame();

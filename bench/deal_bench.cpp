@@ -96,7 +96,7 @@ void BM_DemoLevelFromTemplates(benchmark::State& state) {
     const engine::Handle<GameObject> deck(engine.resources().Prototype("Decks/Food"));
     for (auto _ : state) {
         state.PauseTiming();
-        GameObject* level = engine.Instantiate("Level Classic 2 Large");
+        GameObject* level = engine.Instantiate("DEMO_04 Level 5");
         auto* manager = level != nullptr ? level->GetComponent<LevelManager>() : nullptr;
         if (manager == nullptr || !deck) {
             state.SkipWithError("the demo level or its deck is missing");

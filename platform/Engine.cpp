@@ -189,13 +189,15 @@ void Engine::RunFirstFrameSteps() {
 
 // Steps run over a snapshot: a step may add, move, deactivate or destroy
 // objects, and only components live at the start of the pass take part.
+// Pointers stay valid for the whole pass, since destruction waits for the
+// end of the frame.
 template <class Step>
 void Engine::ForEachStartedComponent(Step step) {
     stepScratch_.clear();
-    std::vector<const GameObject*> pending{sceneRoot_.get()};
-    while (!pending.empty()) {
-        const GameObject* object = pending.back();
-        pending.pop_back();
+    walkScratch_.assign(1, sceneRoot_.get());
+    while (!walkScratch_.empty()) {
+        const GameObject* object = walkScratch_.back();
+        walkScratch_.pop_back();
         for (const auto& component : object->components_) {
             if (component->firstFrameDone_ && component->enabled_) {
                 stepScratch_.push_back(component.get());
@@ -203,15 +205,12 @@ void Engine::ForEachStartedComponent(Step step) {
         }
         for (auto it = object->children_.rbegin(); it != object->children_.rend(); ++it) {
             if ((*it)->activeInHierarchy_) {
-                pending.push_back(it->get());
+                walkScratch_.push_back(it->get());
             }
         }
     }
-    const std::vector<Component*> snapshot = stepScratch_;
-    std::vector<Handle<Component>> handles(snapshot.begin(), snapshot.end());
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        Component* component = handles[i].Get();
-        if (component != nullptr && component->IsActiveAndEnabled()) {
+    for (Component* component : stepScratch_) {
+        if (component->IsActiveAndEnabled()) {
             step(*component);
         }
     }

@@ -100,6 +100,7 @@ private:
     std::vector<Handle<GameObject>> destroyQueue_;
     std::vector<Handle<Component>> componentDestroyQueue_;
     std::vector<Component*> stepScratch_;
+    std::vector<const GameObject*> walkScratch_;
     std::string loadedScene_;
     std::string pendingScene_;
     std::function<void(const GameObject&)> drawer_;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -60,56 +62,79 @@ void ExpectDealtPlayingCard(const GameObject& card) {
     EXPECT_EQ(face->picture->name, card.name());
 }
 
-// Every level of the demo deals as the list-size table says, one level at a
-// time as the challenge plays them.
+// The lists and cards of a dealt level, as the list-size table gives them.
+void ExpectDealtAsTheTableSays(const GameObject& level, const LevelManager& manager) {
+    const int k = static_cast<int>(manager.gameType);
+    const GameObject* cards = level.GetChild(0);
+    const auto total = static_cast<std::size_t>(cards->ChildCount());
+    const std::size_t pictures = k == 1 ? total : total / static_cast<std::size_t>(k);
+    EXPECT_EQ(manager.maxOpenCards, k);
+    EXPECT_EQ(manager.deckList.size(), pictures);
+    EXPECT_EQ(manager.spriteList.size(), total);
+    EXPECT_EQ(manager.doubleDeckList.size(), manager.doubleDecker ? pictures : 0);
+    const bool sounds =
+        manager.mainType == zintra::selectMainType::SoundZintra && !manager.doubleDecker;
+    EXPECT_EQ(manager.audioList.size(), sounds ? pictures : 0);
+
+    std::map<std::string, int> copies;
+    for (int i = 0; i < cards->ChildCount(); ++i) {
+        ++copies[cards->GetChild(i)->name()];
+        ExpectDealtPlayingCard(*cards->GetChild(i));
+    }
+    if (manager.mainType == zintra::selectMainType::TargetZintra ||
+        manager.mainType == zintra::selectMainType::SoundZintra) {
+        EXPECT_NE(level.GetChild(1)->GetComponent<zintra::TargetCardController>(), nullptr);
+    }
+    EXPECT_EQ(copies.size(), pictures);
+    for (const auto& [name, count] : copies) {
+        EXPECT_EQ(count, k) << name;
+    }
+}
+
+// Every shipped challenge template, by name.
+std::vector<std::string> ShippedChallenges() {
+    std::vector<std::string> names;
+    const auto folder = std::filesystem::path(ZINTRA_BUILT_ASSETS) / "templates" / "Challenges";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every level of every demo challenge deals as the list-size table says, one
+// level at a time as the challenge plays them, and together the demos show
+// every main type, match size and card style.
 TEST_F(DemoLevelsTest, EveryLevelDealsItsTable) {
-    GameObject* challenge = Engine().Instantiate("Demo");
-    ASSERT_NE(challenge, nullptr);
-    ASSERT_GT(challenge->ChildCount(), 0);
     std::set<zintra::selectMainType> mainTypes;
     std::set<zintra::selectGameType> gameTypes;
-    while (challenge->ChildCount() > 0) {
-        GameObject* level = challenge->GetChild(0);
-        SCOPED_TRACE(level->name());
-        level->SetActive(true);
-        auto* manager = level->GetComponent<LevelManager>();
-        ASSERT_NE(manager, nullptr);
-        ASSERT_TRUE(manager->cardsAreValid);
-        mainTypes.insert(manager->mainType);
-        gameTypes.insert(manager->gameType);
-
-        const int k = static_cast<int>(manager->gameType);
-        const GameObject* cards = level->GetChild(0);
-        const auto total = static_cast<std::size_t>(cards->ChildCount());
-        const std::size_t pictures = k == 1 ? total : total / static_cast<std::size_t>(k);
-        EXPECT_EQ(manager->maxOpenCards, k);
-        EXPECT_EQ(manager->deckList.size(), pictures);
-        EXPECT_EQ(manager->spriteList.size(), total);
-        EXPECT_EQ(manager->doubleDeckList.size(), manager->doubleDecker ? pictures : 0);
-        const bool sounds =
-            manager->mainType == zintra::selectMainType::SoundZintra && !manager->doubleDecker;
-        EXPECT_EQ(manager->audioList.size(), sounds ? pictures : 0);
-
-        std::map<std::string, int> copies;
-        for (int i = 0; i < cards->ChildCount(); ++i) {
-            ++copies[cards->GetChild(i)->name()];
-            ExpectDealtPlayingCard(*cards->GetChild(i));
+    std::set<std::string> styles;
+    for (const std::string& name : ShippedChallenges()) {
+        SCOPED_TRACE(name);
+        GameObject* challenge = Engine().Instantiate(name);
+        ASSERT_NE(challenge, nullptr);
+        ASSERT_GT(challenge->ChildCount(), 0);
+        styles.insert(zintra::Welkap::cardType.begin(), zintra::Welkap::cardType.end());
+        while (challenge->ChildCount() > 0) {
+            GameObject* level = challenge->GetChild(0);
+            SCOPED_TRACE(level->name());
+            level->SetActive(true);
+            auto* manager = level->GetComponent<LevelManager>();
+            ASSERT_NE(manager, nullptr);
+            ASSERT_TRUE(manager->cardsAreValid);
+            mainTypes.insert(manager->mainType);
+            gameTypes.insert(manager->gameType);
+            ExpectDealtAsTheTableSays(*level, *manager);
+            Engine().Destroy(level);
+            Frames(1);
         }
-        if (manager->mainType == zintra::selectMainType::TargetZintra ||
-            manager->mainType == zintra::selectMainType::SoundZintra) {
-            EXPECT_NE(level->GetChild(1)->GetComponent<zintra::TargetCardController>(), nullptr);
-        }
-        EXPECT_EQ(copies.size(), pictures);
-        for (const auto& [name, count] : copies) {
-            EXPECT_EQ(count, k) << name;
-        }
-
-        Engine().Destroy(level);
+        Engine().Destroy(challenge);
         Frames(1);
     }
     EXPECT_THAT(log_.errors, testing::IsEmpty());
     EXPECT_EQ(mainTypes.size(), 4u) << "the four main types";
     EXPECT_EQ(gameTypes.size(), 4u) << "Match1 to Match4";
+    EXPECT_EQ(styles.size(), 19u) << "every card style";
 }
 
 }  // namespace
