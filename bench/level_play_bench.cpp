@@ -82,7 +82,8 @@ void ReachTheBusiestLevel(engine::Engine& engine) {
 void BM_BusiestLevelFrameSoftware540x960(benchmark::State& state) {
     GameInChallenge game("DEMO_04");
     ReachTheBusiestLevel(game.engine());
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         engine::sdl::SceneRenderer scene(renderer);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/TempSqliteStore.h"
 #include "core/CoreComponents.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
@@ -42,28 +43,7 @@ private:
     zintra::ZintraInfo* info_;
 };
 
-// A SQLite store in a fresh directory under /tmp, removed afterwards.
-class TempSqliteStore {
-public:
-    TempSqliteStore() {
-        std::string pattern = "/tmp/zintra-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            directory_ = pattern;
-            std::string failure;
-            store_ = engine::SqliteSettingsStore::Open(directory_ / "settings.db", failure);
-        }
-    }
-    ~TempSqliteStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-    engine::SqliteSettingsStore* Store() { return store_.get(); }
-
-private:
-    std::filesystem::path directory_;
-    std::unique_ptr<engine::SqliteSettingsStore> store_;
-};
+using benchsupport::TempSqliteStore;
 
 void LoadLoop(benchmark::State& state, engine::SettingsStore& settings) {
     PlayedRecord record(settings);

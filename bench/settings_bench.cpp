@@ -4,36 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/support/TempSqliteStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
 namespace {
 
-// A store in a fresh directory under /tmp, removed afterwards. /tmp must be a
-// real disk for the write figure to include the sync.
-class TempStore {
-  public:
-    TempStore() {
-        std::string pattern = "/tmp/zintra-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) {
-            directory_ = pattern;
-            std::string failure;
-            store_ = engine::SqliteSettingsStore::Open(directory_ / "settings.db", failure);
-        }
-    }
-    ~TempStore() {
-        store_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-    engine::SqliteSettingsStore* Store() { return store_.get(); }
-
-  private:
-    std::filesystem::path directory_;
-    std::unique_ptr<engine::SqliteSettingsStore> store_;
-};
+using benchsupport::TempSqliteStore;
 
 void BM_DurableWrite(benchmark::State& state) {
-    TempStore temp;
+    TempSqliteStore temp;
     if (temp.Store() == nullptr) {
         state.SkipWithError("no settings store");
         return;
@@ -46,7 +25,7 @@ void BM_DurableWrite(benchmark::State& state) {
 BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
 
 void BM_ReadKey(benchmark::State& state) {
-    TempStore temp;
+    TempSqliteStore temp;
     if (temp.Store() == nullptr) {
         state.SkipWithError("no settings store");
         return;
@@ -65,7 +44,7 @@ void BM_ReadKey(benchmark::State& state) {
 BENCHMARK(BM_ReadKey)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadRecord(benchmark::State& state) {
-    TempStore temp;
+    TempSqliteStore temp;
     if (temp.Store() == nullptr) {
         state.SkipWithError("no settings store");
         return;
