@@ -4,10 +4,16 @@
 
 namespace engine {
 
-std::string Application::Version() { return ZINTRA_VERSION; }
+std::string Application::Version() {
+    return ZINTRA_VERSION;
+}
 
-const std::string& Application::LoadedSceneName() { return Engine::Current().LoadedSceneName(); }
+const std::string& Application::LoadedSceneName() {
+    return Engine::Current().LoadedSceneName();
+}
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void Application::Quit() {
+    Engine::Current().RequestQuit();
+}
 
 }  // namespace engine

@@ -48,14 +48,18 @@ void Component::StartSequence(Sequence sequence) {
     Engine::Current().sequences().Start(*this, std::move(sequence));
 }
 
-void Component::StopAllSequences() { Engine::Current().sequences().StopAllOf(*this); }
+void Component::StopAllSequences() {
+    Engine::Current().sequences().StopAllOf(*this);
+}
 
 void Component::Invoke(std::string operation, float delaySeconds, OperationArgument argument) {
     Engine::Current().delayedCalls().Add(*this, std::move(operation), delaySeconds,
                                          std::move(argument));
 }
 
-void Component::CancelInvoke() { Engine::Current().delayedCalls().Cancel(*this); }
+void Component::CancelInvoke() {
+    Engine::Current().delayedCalls().Cancel(*this);
+}
 
 void Component::CancelInvoke(std::string_view operation) {
     Engine::Current().delayedCalls().Cancel(*this, operation);

@@ -36,7 +36,9 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-bool Engine::HasCurrent() { return current_ != nullptr; }
+bool Engine::HasCurrent() {
+    return current_ != nullptr;
+}
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
@@ -108,7 +110,9 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
     return object;
 }
 
-void Engine::LoadScene(std::string name) { pendingScene_ = std::move(name); }
+void Engine::LoadScene(std::string name) {
+    pendingScene_ = std::move(name);
+}
 
 bool Engine::LoadSceneNow(const std::string& name) {
     const Json* data = resources_.SceneData(name);
@@ -148,7 +152,9 @@ void Engine::UnloadScene() {
     FlushDestroyed();
 }
 
-void Engine::QueueFirstFrame(Component& component) { firstFrameQueue_.emplace_back(&component); }
+void Engine::QueueFirstFrame(Component& component) {
+    firstFrameQueue_.emplace_back(&component);
+}
 
 void Engine::RunFrame(double realDeltaSeconds) {
     Time::BeginFrame(realDeltaSeconds);

@@ -63,8 +63,8 @@ void GameObject::SetSiblingIndex(int index) {
     const auto from = static_cast<std::size_t>(SiblingIndex());
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
-    const auto to = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0,
-                                            siblings.size());
+    const auto to =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(index, 0)), 0, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
 }
 

@@ -4,13 +4,22 @@
 
 namespace engine {
 
-void Input::PointerDown(int id, Vec2 position) { events_.push_back({Event::Kind::Down, id, position}); }
-void Input::PointerMove(int id, Vec2 position) { events_.push_back({Event::Kind::Move, id, position}); }
-void Input::PointerUp(int id, Vec2 position) { events_.push_back({Event::Kind::Up, id, position}); }
-void Input::CancelAll() { events_.push_back({Event::Kind::Cancel, 0, {}}); }
+void Input::PointerDown(int id, Vec2 position) {
+    events_.push_back({Event::Kind::Down, id, position});
+}
+void Input::PointerMove(int id, Vec2 position) {
+    events_.push_back({Event::Kind::Move, id, position});
+}
+void Input::PointerUp(int id, Vec2 position) {
+    events_.push_back({Event::Kind::Up, id, position});
+}
+void Input::CancelAll() {
+    events_.push_back({Event::Kind::Cancel, 0, {}});
+}
 
 Touch* Input::FindTouch(int id) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

@@ -22,8 +22,14 @@ void Write(Log::Level level, std::string_view message) {
 
 }  // namespace
 
-void Log::Debug(std::string_view message) { Write(Level::Debug, message); }
-void Log::Error(std::string_view message) { Write(Level::Error, message); }
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::Debug(std::string_view message) {
+    Write(Level::Debug, message);
+}
+void Log::Error(std::string_view message) {
+    Write(Level::Error, message);
+}
+void Log::SetSink(Sink sink) {
+    CurrentSink() = std::move(sink);
+}
 
 }  // namespace engine

@@ -26,21 +26,23 @@ Generator& TheGenerator() {
 
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { TheGenerator().state = seed; }
+void Random::Seed(std::uint64_t seed) {
+    TheGenerator().state = seed;
+}
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) {
         return min;
     }
-    const auto span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     std::uint64_t draw;
     do {
         draw = TheGenerator().Next();
     } while (draw >= limit);
-    return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
+    return static_cast<int>(static_cast<std::int64_t>(min) +
+                            static_cast<std::int64_t>(draw % span));
 }
 
 }  // namespace engine

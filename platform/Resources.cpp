@@ -29,7 +29,8 @@ bool ReadPngSize(const fs::path& file, int& width, int& height) {
     if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) {
         return false;
     }
-    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                             '\r', '\n', 0x1A, '\n'};
     if (!std::equal(kSignature.begin(), kSignature.end(), header.begin())) {
         return false;
     }
@@ -54,7 +55,8 @@ bool ReadWavDuration(const fs::path& file, float& seconds) {
         const std::uint32_t size = LittleEndian32(&chunk[4]);
         if (id == "fmt ") {
             std::array<unsigned char, 16> format{};
-            if (size < format.size() || !in.read(reinterpret_cast<char*>(format.data()), format.size())) {
+            if (size < format.size() ||
+                !in.read(reinterpret_cast<char*>(format.data()), format.size())) {
                 return false;
             }
             byteRate = LittleEndian32(&format[8]);

@@ -61,13 +61,15 @@ private:
             if (roots_.empty()) {
                 return nullptr;
             }
-            return path == "." || path.empty() ? roots_.front() : roots_.front()->FindDescendant(path);
+            return path == "." || path.empty() ? roots_.front()
+                                               : roots_.front()->FindDescendant(path);
         }
         const auto slash = path.find('/');
         const std::string first = path.substr(0, slash);
         for (GameObject* root : roots_) {
             if (root->name() == first) {
-                return slash == std::string::npos ? root : root->FindDescendant(path.substr(slash + 1));
+                return slash == std::string::npos ? root
+                                                  : root->FindDescendant(path.substr(slash + 1));
             }
         }
         return nullptr;
@@ -110,7 +112,8 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view sourc
         return nullptr;
     }
     auto object = std::make_unique<GameObject>(data["name"].get<std::string>());
-    const std::string path = parentPath.empty() ? object->name() : parentPath + "/" + object->name();
+    const std::string path =
+        parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     if (data.contains("active")) {
         if (data["active"].is_boolean()) {
             object->SetActive(data["active"].get<bool>());
@@ -138,7 +141,8 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view sourc
             }
             if (Component* component = object->AddComponent(*type)) {
                 if (entry.contains("enabled")) {
-                    component->SetEnabled(entry["enabled"].is_boolean() && entry["enabled"].get<bool>());
+                    component->SetEnabled(entry["enabled"].is_boolean() &&
+                                          entry["enabled"].get<bool>());
                 }
                 pending.push_back({component, &entry, path + ": " + typeName});
             }
@@ -159,8 +163,7 @@ void BindFields(const std::vector<PendingFields>& pending, std::string_view sour
     static const std::vector<std::string> kNotFields{"type", "enabled"};
     for (const auto& [component, data, where] : pending) {
         const ComponentType& type = component->type();
-        const auto problems =
-            type.info->Read(type.asTarget(component), *data, context, kNotFields);
+        const auto problems = type.info->Read(type.asTarget(component), *data, context, kNotFields);
         for (const auto& problem : problems) {
             Log::Error(Describe(source, where + ": " + problem));
         }

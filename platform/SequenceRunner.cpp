@@ -71,9 +71,8 @@ void SequenceRunner::ResumeDue() {
 }
 
 std::size_t SequenceRunner::RunningCount() const {
-    return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& s) {
-        return !s->finished && !s->stopped;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        states_.begin(), states_.end(), [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
 void SequenceRunner::Resume(SequenceState& state) {
@@ -107,9 +106,8 @@ void SequenceRunner::Sweep() {
         return;
     }
     std::vector<std::unique_ptr<SequenceState>> done;
-    auto keep = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) {
-        return !s->finished && !s->stopped;
-    });
+    auto keep = std::stable_partition(states_.begin(), states_.end(),
+                                      [](const auto& s) { return !s->finished && !s->stopped; });
     std::move(keep, states_.end(), std::back_inserter(done));
     states_.erase(keep, states_.end());
     for (auto& state : done) {

@@ -23,8 +23,7 @@ public:
     const std::string& CurrentClip() const;
 
     static void Describe(TypeDescription<Animation>& d) {
-        d.Field("playOnEnable", &Animation::playOnEnable)
-            .Operation("Play", &Animation::PlayNamed);
+        d.Field("playOnEnable", &Animation::playOnEnable).Operation("Play", &Animation::PlayNamed);
     }
 
 protected:

@@ -15,8 +15,8 @@ const std::map<std::string, std::pair<AnimationClip::Property, std::size_t>, std
 PropertyTable() {
     using P = AnimationClip::Property;
     static const std::map<std::string, std::pair<P, std::size_t>, std::less<>> table{
-        {"position", {P::Position, 3}}, {"scale", {P::Scale, 3}},  {"rotation", {P::Rotation, 1}},
-        {"color", {P::Color, 4}},       {"alpha", {P::Alpha, 1}},  {"active", {P::Active, 1}},
+        {"position", {P::Position, 3}}, {"scale", {P::Scale, 3}}, {"rotation", {P::Rotation, 1}},
+        {"color", {P::Color, 4}},       {"alpha", {P::Alpha, 1}}, {"active", {P::Active, 1}},
         {"shown", {P::Shown, 1}}};
     return table;
 }
@@ -34,8 +34,9 @@ std::vector<float> Sample(const AnimationClip::Track& track, float time) {
     if (time >= keys.back().time) {
         return keys.back().values;
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const AnimationClip::Key& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time,
+                         [](float t, const AnimationClip::Key& key) { return t < key.time; });
     auto previous = next - 1;
     if (IsSwitch(track.property)) {
         return previous->values;

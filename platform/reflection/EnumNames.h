@@ -17,7 +17,9 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumTraits<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumTraits<E>::entries;
+};
 
 template <NamedEnum E>
 std::string EnumName(E value) {

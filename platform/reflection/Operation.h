@@ -11,6 +11,7 @@ class GameObject;
 
 // The optional argument of an operation called by name: from a button's click
 // binding, a delayed call or a message.
-using OperationArgument = std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>>;
+using OperationArgument =
+    std::variant<std::monostate, bool, int, float, std::string, Handle<GameObject>>;
 
 }  // namespace engine

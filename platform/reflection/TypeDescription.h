@@ -46,8 +46,8 @@ public:
     explicit TypeDescription(TypeInfo& info) : info_(info) {}
 
     template <class V, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    TypeDescription& Field(std::string name, V Owner::*member) {
+    requires std::is_base_of_v<Owner, T> TypeDescription& Field(std::string name,
+                                                                V Owner::*member) {
         info_.fields.push_back(
             {std::move(name),
              [member](void* target, const Json& j, BindContext& context, std::string& error) {
@@ -60,8 +60,8 @@ public:
     }
 
     template <class R, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    TypeDescription& Operation(std::string name, R (Owner::*method)()) {
+    requires std::is_base_of_v<Owner, T> TypeDescription& Operation(std::string name,
+                                                                    R (Owner::*method)()) {
         info_.operations[std::move(name)] = [method](void* target, const OperationArgument&) {
             Call(static_cast<T*>(target), [&](T* self) { return (self->*method)(); });
         };
@@ -69,8 +69,8 @@ public:
     }
 
     template <class R, class A, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    TypeDescription& Operation(std::string name, R (Owner::*method)(A)) {
+    requires std::is_base_of_v<Owner, T> TypeDescription& Operation(std::string name,
+                                                                    R (Owner::*method)(A)) {
         info_.operations[std::move(name)] = [method](void* target, const OperationArgument& arg) {
             using Plain = std::remove_cvref_t<A>;
             Plain value = ArgumentAs<Plain>(arg);
@@ -145,8 +145,7 @@ const TypeInfo& TypeInfoOf() {
 
 // Plain records with a Describe function read and write as JSON objects.
 template <DescribedRecord R>
-    requires(!std::is_base_of_v<Component, R>)
-struct ValueCodec<R> {
+requires(!std::is_base_of_v<Component, R>) struct ValueCodec<R> {
     static bool Read(const Json& j, R& v, BindContext& context, std::string& error) {
         if (!j.is_object()) {
             error = "expected an object";

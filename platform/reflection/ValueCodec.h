@@ -29,7 +29,9 @@ template <class V>
 struct ValueCodec;
 
 template <class T>
-concept DescribedRecord = requires(TypeDescription<T>& d) { T::Describe(d); };
+concept DescribedRecord = requires(TypeDescription<T>& d) {
+    T::Describe(d);
+};
 
 template <>
 struct ValueCodec<bool> {
@@ -45,8 +47,7 @@ struct ValueCodec<bool> {
 };
 
 template <std::integral I>
-    requires(!std::same_as<I, bool>)
-struct ValueCodec<I> {
+requires(!std::same_as<I, bool>) struct ValueCodec<I> {
     static bool Read(const Json& j, I& v, BindContext&, std::string& error) {
         if (j.is_number_integer()) {
             const auto wide = j.get<std::int64_t>();
@@ -159,7 +160,7 @@ struct ValueCodec<Handle<GameObject>> {
 
 // Component references: the component of that type on the referenced object.
 template <class C>
-    requires std::derived_from<C, Component>
+requires std::derived_from<C, Component>
 struct ValueCodec<Handle<C>> {
     static bool Read(const Json& j, Handle<C>& v, BindContext& context, std::string& error) {
         Handle<GameObject> object;

@@ -10,7 +10,7 @@ namespace engine {
 // Settings that live as long as the object: for tests, and the fallback when
 // no store file can be used.
 class MemorySettingsStore final : public SettingsStore {
-  public:
+public:
     int GetInt(std::string_view key) const override;
     std::string GetString(std::string_view key) const override;
     void SetInt(std::string_view key, int value) override;
@@ -19,7 +19,7 @@ class MemorySettingsStore final : public SettingsStore {
     void Delete(std::string_view key) override;
     std::vector<SettingEntry> List() const override;
 
-  private:
+private:
     const SettingEntry* Find(std::string_view key) const;
     void Store(SettingEntry entry);
 

@@ -19,7 +19,7 @@ struct SettingEntry {
 // Named integers and strings that persist between processes. A key holds one
 // kind at a time: setting it with the other kind replaces the old value.
 class SettingsStore {
-  public:
+public:
     virtual ~SettingsStore() = default;
 
     // 0 when the key is absent or holds a string.

@@ -221,13 +221,13 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::string& failure) {
 
 // Resets a statement on every way out of a use, so no read keeps its snapshot open.
 class ResetOnExit {
-  public:
+public:
     explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
     ~ResetOnExit() { sqlite3_reset(statement_); }
     ResetOnExit(const ResetOnExit&) = delete;
     ResetOnExit& operator=(const ResetOnExit&) = delete;
 
-  private:
+private:
     sqlite3_stmt* statement_;
 };
 

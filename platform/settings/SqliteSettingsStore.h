@@ -18,7 +18,7 @@ namespace engine {
 // processes may use the file in turn; a writer waits for another's lock.
 // One store object is used from one thread.
 class SqliteSettingsStore final : public SettingsStore {
-  public:
+public:
     // Opens the store at `file`, creating the file and its directory when
     // missing. A file that is not a readable settings store is moved aside
     // (with its -wal and -shm companions) and a fresh store started, with one
@@ -40,7 +40,7 @@ class SqliteSettingsStore final : public SettingsStore {
     // True once a read or write of this store has failed; each failure is logged.
     bool HadError() const { return hadError_; }
 
-  private:
+private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 

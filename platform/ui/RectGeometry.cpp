@@ -8,8 +8,8 @@
 namespace engine {
 
 Affine Affine::Then(const Affine& o) const {
-    return {o.a * a + o.c * b,         o.b * a + o.d * b,         o.a * c + o.c * d,
-            o.b * c + o.d * d,         o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
+    return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
+            o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
 }
 
 bool Affine::Invert(Affine& inverse) const {
@@ -73,8 +73,12 @@ Placement PlacementOf(const GameObject& object) {
                       frame.min.y + anchorY * frame.size.y + rect.position.y};
     const float radians = rect.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians), sine = std::sin(radians);
-    const Affine local{cosine * rect.scale.x, sine * rect.scale.x, -sine * rect.scale.y,
-                       cosine * rect.scale.y, origin.x, origin.y};
+    const Affine local{cosine * rect.scale.x,
+                       sine * rect.scale.x,
+                       -sine * rect.scale.y,
+                       cosine * rect.scale.y,
+                       origin.x,
+                       origin.y};
     return {local.Then(frame.toCanvas), size, rect.pivot};
 }
 

@@ -7,10 +7,9 @@ namespace {
 using zintra::ParseRunOptions;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto parsed = ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7",
-                                         "--frames", "30", "--challenge", "BAT_05",
-                                         "--autoplay-misses", "1", "--screenshot", "s.png",
-                                         "--script", "play.txt"});
+    const auto parsed = ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7", "--frames",
+                                         "30", "--challenge", "BAT_05", "--autoplay-misses", "1",
+                                         "--screenshot", "s.png", "--script", "play.txt"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -25,9 +24,13 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotRead) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-3"}, {"--frames", "10x"}, {"--seed", "abc"},
-             {"--data-dir"}, {"--bogus"}, {"stray"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--frames"},
+                                                                  {"--frames", "-3"},
+                                                                  {"--frames", "10x"},
+                                                                  {"--seed", "abc"},
+                                                                  {"--data-dir"},
+                                                                  {"--bogus"},
+                                                                  {"stray"}}) {
         const auto parsed = ParseRunOptions(args);
         EXPECT_FALSE(parsed.options) << args.front();
         EXPECT_FALSE(parsed.error.empty());

@@ -17,7 +17,7 @@ struct Outcome {
 };
 
 class SettingsCommandTest : public testing::Test {
-  protected:
+protected:
     // Runs `zintra settings ARGS --data-dir <temp>`.
     Outcome Run(std::vector<std::string> args) {
         args.push_back("--data-dir");

@@ -11,7 +11,7 @@ namespace test_support {
 
 // A fresh directory under /tmp, removed with its contents when the object goes.
 class TempDirectory {
-  public:
+public:
     TempDirectory() {
         std::string pattern = "/tmp/zintra-test-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
@@ -28,7 +28,7 @@ class TempDirectory {
 
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -9,7 +9,7 @@ namespace test_support {
 
 // Collects the log lines written while it exists, instead of printing them.
 class CapturedLog {
-  public:
+public:
     struct Line {
         engine::Log::Level level;
         std::string text;
@@ -34,7 +34,7 @@ class CapturedLog {
         return errors;
     }
 
-  private:
+private:
     std::vector<Line> lines_;
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 // Sets or unsets one environment variable and puts the old value back.
 class ScopedVariable {
-  public:
+public:
     ScopedVariable(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) {
             old_ = old;
@@ -19,7 +19,7 @@ class ScopedVariable {
     ScopedVariable(const ScopedVariable&) = delete;
     ScopedVariable& operator=(const ScopedVariable&) = delete;
 
-  private:
+private:
     void Apply(const char* value) {
         if (value != nullptr) {
             setenv(name_, value, 1);

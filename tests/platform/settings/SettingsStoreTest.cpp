@@ -29,7 +29,7 @@ struct SqliteStoreMaker {
 // The behaviour the game relies on, whichever store serves it.
 template <typename Maker>
 class SettingsStoreTest : public testing::Test {
-  protected:
+protected:
     void TearDown() override { EXPECT_TRUE(log.Errors().empty()); }
 
     test_support::CapturedLog log;

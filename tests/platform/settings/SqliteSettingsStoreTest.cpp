@@ -35,7 +35,7 @@ void ExecuteSql(const fs::path& file, const char* sql) {
 }
 
 class SqliteSettingsStoreTest : public testing::Test {
-  protected:
+protected:
     std::unique_ptr<SqliteSettingsStore> OpenStore() {
         std::string failure;
         auto store = SqliteSettingsStore::Open(file, failure);
