@@ -9,7 +9,9 @@ start=$(date +%s)
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
-bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZINTRA_SANITIZE=ON \
+# -O1 with line tables keeps the sanitizer build a quarter of an -O2 -g one.
+bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+    -DZINTRA_SANITIZE=ON \
     -DZINTRA_BUILD_BENCH=OFF -DZINTRA_GENERATED_ASSETS="$PWD/build/assets"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
