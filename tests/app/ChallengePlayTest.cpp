@@ -83,6 +83,35 @@ TEST_F(ChallengePlayTest, PausingFreezesTheClockAndLeavingDropsTheUnstarredRecor
     EXPECT_FALSE(Player().GetAliasData(node)) << "a record without stars is dropped on leaving";
 }
 
+// A challenge whose only level cannot be dealt (8 cards in threes), from the
+// test fixtures over the built assets.
+class BrokenChallengeTest : public EngineFixture {
+protected:
+    BrokenChallengeTest() : EngineFixture({ZINTRA_BUILT_ASSETS, ZINTRA_TEST_FIXTURES "/app"}) {
+        zintra::RegisterAllComponents();
+        Engine().SetSettings(&store_);
+        EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
+    }
+    engine::MemorySettingsStore store_;
+};
+
+TEST_F(BrokenChallengeTest, AnInvalidLevelIsUnplayableButPauseAndLeaveStillWork) {
+    ASSERT_TRUE(zintra::StartChallenge("BROKEN_01"));
+    engine::UiDriver driver(Engine(), [this] { Frames(1); });
+    Seconds(1.5);
+    EXPECT_TRUE(log_.HasError("Total Cards NOT VALID for ClassicZintra Match3"));
+    ASSERT_TRUE(driver.Tap("Canvas/Panel Main/Panel Buttons/Start Button"));
+    Seconds(6);
+    ASSERT_TRUE(driver.Tap("Canvas/Panel Main/Panel Buttons/Pause Button"));
+    Seconds(1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    ASSERT_TRUE(driver.Tap("Canvas/Pause Window/Panel/Leave"));
+    Seconds(1);
+    ASSERT_TRUE(driver.Tap("Canvas/Leave Window/Panel/Yes"));
+    Seconds(1.5);
+    EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
+}
+
 TEST_F(ChallengePlayTest, AMissingChallengeReturnsToTheMenu) {
     ASSERT_TRUE(zintra::StartChallenge("NO_SUCH_CHALLENGE"));
     Frames(3);
