@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/sdl/RendererKind.h"
 #include "platform/sdl/SurfaceHalving.h"
 
 namespace engine::sdl {
@@ -52,9 +53,7 @@ SurfacePtr LoadWithAlphaOnTop(const std::string& file) {
 PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
     // The software renderer blends linear-scaled copies through scratch
     // surfaces; with the halved levels, nearest sampling looks as good there.
-    SDL_RendererInfo info{};
-    smoothScaling_ =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    smoothScaling_ = !IsSoftwareRenderer(renderer);
 }
 
 PictureTextures::~PictureTextures() {

@@ -7,6 +7,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/sdl/QuadGeometry.h"
+#include "platform/sdl/RendererKind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectGeometry.h"
@@ -100,10 +101,27 @@ bool HidesCanvas(const DrawCommand& command, const PixelRect& area) {
            covers(std::min(c[0].y, c[3].y), std::max(c[0].y, c[3].y), area.y, area.y + area.h);
 }
 
+// Adds the quad unless it lies wholly outside its clip. A quad of no width
+// stays: the renderer fills a line of one pixel for it.
+void AddVisible(DrawList& out, const DrawCommand& command) {
+    const PixelRect box = BoundingBox(command.corners);
+    const PixelRect& clip = command.clip;
+    if (box.x >= clip.x + clip.w || box.x + box.w < clip.x || box.y >= clip.y + clip.h ||
+        box.y + box.h < clip.y) {
+        return;
+    }
+    out.commands.push_back(command);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), pictures_(renderer), texts_(renderer) {}
+    : renderer_(renderer),
+      software_(IsSoftwareRenderer(renderer)),
+      pictures_(renderer),
+      texts_(renderer),
+      copies_(renderer),
+      backdrop_(renderer) {}
 
 DrawList SceneRenderer::Collect(const GameObject& root, const CanvasView& view) {
     texts_.BeginFrame();
@@ -154,7 +172,7 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
     }
     LocalRect rect = OwnRect(placement);
     if (!image.picture) {
-        out.commands.push_back({{}, ToWindow(placement, rect, view), image.color, clip});
+        AddVisible(out, {{}, ToWindow(placement, rect, view), image.color, clip});
         return;
     }
     if (image.preserveAspect) {
@@ -167,7 +185,7 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
     const TextureRef* level = pictures_.Level(*image.picture, Length(corners[0], corners[1]),
                                               Length(corners[0], corners[3]));
     if (level != nullptr) {
-        out.commands.push_back({*level, corners, image.color, clip});
+        AddVisible(out, {*level, corners, image.color, clip});
     }
 }
 
@@ -192,25 +210,31 @@ void SceneRenderer::AddText(const Text& text, const Placement& placement, const 
     const LocalRect block =
         AlignBlock(rect, static_cast<float>(rendered->width) / pixels.x,
                    static_cast<float>(rendered->height) / pixels.y, text.alignment);
-    out.commands.push_back({*rendered, ToWindow(placement, block, view), text.color, clip});
+    AddVisible(out, {*rendered, ToWindow(placement, block, view), text.color, clip});
 }
 
 void SceneRenderer::Execute(const DrawList& list) {
+    std::size_t kept = 0;
+    if (software_) {
+        copies_.BeginFrame();
+        kept = backdrop_.Draw(list, [this](const DrawList& layers, std::size_t count) {
+            Clear(layers);
+            DrawCommands(layers, 0, count);
+        });
+    }
+    if (kept == 0) {
+        Clear(list);
+    }
+    DrawCommands(list, kept, list.commands.size());
+}
+
+void SceneRenderer::Clear(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (!list.commands.empty() && HidesCanvas(list.commands.front(), list.canvasArea)) {
         ClearBars(list);
     } else {
         SDL_RenderClear(renderer_);
-    }
-    PixelRect clip{-1, -1, -1, -1};
-    for (const DrawCommand& command : list.commands) {
-        if (!(command.clip == clip)) {
-            clip = command.clip;
-            const SDL_Rect rect = ToSdl(clip);
-            SDL_RenderSetClipRect(renderer_, &rect);
-        }
-        Draw(command);
     }
 }
 
@@ -230,11 +254,26 @@ void SceneRenderer::ClearBars(const DrawList& list) {
     }
 }
 
-void SceneRenderer::Draw(const DrawCommand& command) {
+void SceneRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::size_t end) {
+    // A copy larger than this would cost more memory than the frame itself.
+    const long long largestCopy = 2LL * list.windowWidth * list.windowHeight;
+    PixelRect clip{-1, -1, -1, -1};
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawCommand& command = list.commands[i];
+        if (!(command.clip == clip)) {
+            clip = command.clip;
+            const SDL_Rect rect = ToSdl(clip);
+            SDL_RenderSetClipRect(renderer_, &rect);
+        }
+        Draw(command, largestCopy);
+    }
+}
+
+void SceneRenderer::Draw(const DrawCommand& command, long long largestCopy) {
     if (command.texture.texture == nullptr) {
         Fill(command);
     } else {
-        Copy(command);
+        Copy(command, largestCopy);
     }
 }
 
@@ -254,39 +293,54 @@ void SceneRenderer::Fill(const DrawCommand& command) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void SceneRenderer::Copy(const DrawCommand& command) {
+void SceneRenderer::Copy(const DrawCommand& command, long long largestCopy) {
     const WindowCorners& c = command.corners;
-    const Color32 color = command.color;
-    const TextureRef& texture = command.texture;
     const auto turned = AsTurnedRect(c);
     if (!turned) {
-        DrawGeometry(texture.texture, c, color);
+        DrawGeometry(command.texture.texture, c, command.color);
         return;
     }
-    SDL_SetTextureBlendMode(texture.texture, texture.opaque && color.a == 255
-                                                 ? SDL_BLENDMODE_NONE
-                                                 : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture.texture, color.a);
+    const TextureRef* texture = &command.texture;
+    Color32 color = command.color;
+    SDL_FRect dst{turned->centre.x - turned->width / 2, turned->centre.y - turned->height / 2,
+                  turned->width, turned->height};
+    double degrees = turned->degrees;
+    int flip = turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (IsAxisAligned(c)) {
-        SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
-                      std::abs(c[3].y - c[0].y)};
+        dst = {std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
+               std::abs(c[3].y - c[0].y)};
         // A texture drawn at its own size lands on whole pixels, so texts stay crisp.
-        if (std::abs(dst.w - static_cast<float>(texture.width)) < 0.5f &&
-            std::abs(dst.h - static_cast<float>(texture.height)) < 0.5f) {
-            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(texture.width),
-                   static_cast<float>(texture.height)};
+        if (std::abs(dst.w - static_cast<float>(texture->width)) < 0.5f &&
+            std::abs(dst.h - static_cast<float>(texture->height)) < 0.5f) {
+            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(texture->width),
+                   static_cast<float>(texture->height)};
         }
-        const int flip =
+        degrees = 0;
+        flip =
             (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-        return;
     }
-    const SDL_FRect dst{turned->centre.x - turned->width / 2, turned->centre.y - turned->height / 2,
-                        turned->width, turned->height};
-    SDL_RenderCopyExF(renderer_, texture.texture, nullptr, &dst, turned->degrees, nullptr,
-                      turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (software_) {
+        // The software renderer cuts the drawn size down to whole pixels.
+        const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+        if (width <= 0 || height <= 0) {
+            return;
+        }
+        const bool asItIs = width == texture->width && height == texture->height &&
+                            color == Color32{255, 255, 255, 255};
+        if (!asItIs && static_cast<long long>(width) * height <= largestCopy) {
+            if (const TextureRef* prepared = copies_.Find(*texture, width, height, color)) {
+                texture = prepared;
+                color = {255, 255, 255, 255};
+            }
+        }
+    }
+    SDL_SetTextureBlendMode(texture->texture, texture->opaque && color.a == 255
+                                                  ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture->texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture->texture, nullptr, &dst, degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 // Skewed quads are rare and slow to fill in software; triangles draw them.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/sdl/Backdrop.h"
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/PictureTextures.h"
+#include "platform/sdl/PreparedCopies.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/TextTextures.h"
 
@@ -37,15 +39,22 @@ private:
                   const PixelRect& clip, DrawList& out);
     void AddText(const Text& text, const Placement& placement, const CanvasView& view,
                  const PixelRect& clip, DrawList& out);
+    void Clear(const DrawList& list);
     void ClearBars(const DrawList& list);
-    void Draw(const DrawCommand& command);
+    void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
+    void Draw(const DrawCommand& command, long long largestCopy);
     void Fill(const DrawCommand& command);
-    void Copy(const DrawCommand& command);
+    void Copy(const DrawCommand& command, long long largestCopy);
     void DrawGeometry(SDL_Texture* texture, const WindowCorners& corners, Color32 color);
 
     SDL_Renderer* renderer_;
+    bool software_;
     PictureTextures pictures_;
     TextTextures texts_;
+    // Software renderer only: scaled and tinted copies drawn 1:1, and the
+    // bottom layers that stay put kept drawn.
+    PreparedCopies copies_;
+    Backdrop backdrop_;
 };
 
 }  // namespace engine::sdl

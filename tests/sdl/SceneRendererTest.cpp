@@ -245,4 +245,24 @@ TEST_F(SceneRendererTest, SameTreeGivesTheSameDrawListAndAChangeShowsInIt) {
     SDL_DestroyRenderer(renderer);
 }
 
+TEST_F(SceneRendererTest, LeavesQuadsWhollyOutsideTheCanvasOutOfTheList) {
+    Box("Inside", 720, 1280, 200, 200, kGreen);
+    Box("Left of it", -300, 1280, 200, 200, kRed);
+    Box("Above it", 720, 2900, 200, 200, kRed);
+    Box("Astride its edge", 1440, 1280, 200, 200, kBlue);
+    Box("Line", 400, 1280, 0, 200, kBlue);  // still filled a pixel wide
+    auto surface = sdltest::MakeSurface(90, 160);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    {
+        engine::sdl::SceneRenderer scene(renderer);
+        const auto list =
+            scene.Collect(Engine().SceneRoot(), engine::sdl::CanvasView::Fit(90, 160));
+        ASSERT_EQ(list.commands.size(), 3u);
+        EXPECT_EQ(list.commands[0].color, kGreen);
+        EXPECT_EQ(list.commands[1].color, kBlue);
+        EXPECT_EQ(list.commands[2].color, kBlue);
+    }
+    SDL_DestroyRenderer(renderer);
+}
+
 }  // namespace
