@@ -49,11 +49,15 @@ Backdrop::~Backdrop() {
 
 std::size_t Backdrop::Draw(const DrawList& list, const DrawLayers& drawLayers) {
     const std::size_t settled = Settled(list);
-    if (!Shows(list) || settled > shown_.commands.size()) {
-        shown_.commands.clear();
-        if (settled == 0 || !WorthKeeping(list, settled) || !Redraw(list, settled, drawLayers)) {
+    const std::size_t shown = Shows(list) ? shown_.commands.size() : 0;
+    if (settled > shown) {
+        if (!WorthKeeping(list, settled) || !DrawOnto(list, shown, settled, drawLayers)) {
+            shown_.commands.clear();
             return 0;
         }
+    } else if (shown == 0) {
+        shown_.commands.clear();
+        return 0;
     }
     const SDL_Rect whole{0, 0, shown_.windowWidth, shown_.windowHeight};
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -72,32 +76,41 @@ bool Backdrop::Shows(const DrawList& list) const {
     return !shown_.commands.empty() && SharedLayers(list, shown_) == shown_.commands.size();
 }
 
-bool Backdrop::Redraw(const DrawList& list, std::size_t count, const DrawLayers& drawLayers) {
-    if (texture_ == nullptr || width_ != list.windowWidth || height_ != list.windowHeight) {
-        if (texture_ != nullptr) {
-            SDL_DestroyTexture(texture_);
-        }
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     list.windowWidth, list.windowHeight);
-        width_ = texture_ != nullptr ? list.windowWidth : 0;
-        height_ = texture_ != nullptr ? list.windowHeight : 0;
-        if (texture_ == nullptr) {
-            return false;
-        }
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+bool Backdrop::DrawOnto(const DrawList& list, std::size_t begin, std::size_t end,
+                        const DrawLayers& drawLayers) {
+    if (begin == 0 && !Fits(list) && !Remake(list.windowWidth, list.windowHeight)) {
+        return false;
     }
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
         return false;
     }
-    drawLayers(list, count);
+    drawLayers(list, begin, end);
     SDL_SetRenderTarget(renderer_, target);
     shown_.windowWidth = list.windowWidth;
     shown_.windowHeight = list.windowHeight;
     shown_.canvasArea = list.canvasArea;
     shown_.commands.assign(list.commands.begin(),
-                           list.commands.begin() + static_cast<std::ptrdiff_t>(count));
+                           list.commands.begin() + static_cast<std::ptrdiff_t>(end));
     return true;
+}
+
+bool Backdrop::Fits(const DrawList& list) const {
+    return texture_ != nullptr && width_ == list.windowWidth && height_ == list.windowHeight;
+}
+
+bool Backdrop::Remake(int width, int height) {
+    if (texture_ != nullptr) {
+        SDL_DestroyTexture(texture_);
+    }
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height);
+    width_ = texture_ != nullptr ? width : 0;
+    height_ = texture_ != nullptr ? height : 0;
+    if (texture_ != nullptr) {
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    return texture_ != nullptr;
 }
 
 }  // namespace engine::sdl

@@ -22,8 +22,10 @@ public:
     // other) would otherwise be kept and dropped again and again.
     static constexpr std::size_t kSettlingFrames = 8;
 
-    // Clears the current target and draws the list's first `count` commands.
-    using DrawLayers = std::function<void(const DrawList& list, std::size_t count)>;
+    // Draws the list's commands from begin to end onto the current target,
+    // clearing it first when begin is 0.
+    using DrawLayers =
+        std::function<void(const DrawList& list, std::size_t begin, std::size_t end)>;
 
     explicit Backdrop(SDL_Renderer* renderer);
     ~Backdrop();
@@ -31,15 +33,19 @@ public:
     Backdrop& operator=(const Backdrop&) = delete;
 
     // Puts the list's first commands onto the target from the kept texture,
-    // redrawing it through drawLayers when they are not the ones it shows, and
-    // tells how many commands that covered; 0 when the layers the list shares
-    // with the last frame's are not worth keeping, and the target is untouched.
+    // and tells how many commands that covered; 0 when the layers the list
+    // shares with the last frames' are not worth keeping, and the target is
+    // untouched. Layers that settled since are drawn onto the texture through
+    // drawLayers, all of them anew when one it shows has changed.
     std::size_t Draw(const DrawList& list, const DrawLayers& drawLayers);
 
     // How many first commands the list shares with each of the last frames'.
     std::size_t Settled(const DrawList& list);
     bool Shows(const DrawList& list) const;
-    bool Redraw(const DrawList& list, std::size_t count, const DrawLayers& drawLayers);
+    bool DrawOnto(const DrawList& list, std::size_t begin, std::size_t end,
+                  const DrawLayers& drawLayers);
+    bool Fits(const DrawList& list) const;
+    bool Remake(int width, int height);
 
     SDL_Renderer* renderer_;
     SDL_Texture* texture_ = nullptr;

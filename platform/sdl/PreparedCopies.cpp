@@ -22,6 +22,9 @@ PreparedCopies::~PreparedCopies() {
     for (auto& [key, copy] : copies_) {
         SDL_DestroyTexture(copy.texture.texture);
     }
+    if (white_.texture != nullptr) {
+        SDL_DestroyTexture(white_.texture);
+    }
 }
 
 void PreparedCopies::BeginFrame() {
@@ -49,6 +52,20 @@ const TextureRef* PreparedCopies::Find(const TextureRef& texture, int width, int
     }
     known->second.drawn = true;
     return &known->second.texture;
+}
+
+const TextureRef* PreparedCopies::Solid(int width, int height, Color32 color) {
+    if (white_.texture == nullptr) {
+        SDL_Texture* white =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint32 pixel = 0xFFFFFFFF;
+        if (white == nullptr || SDL_UpdateTexture(white, nullptr, &pixel, sizeof pixel) != 0) {
+            SDL_DestroyTexture(white);
+            return nullptr;
+        }
+        white_ = {white, TextureRef::NextSerial(), 1, 1, true};
+    }
+    return Find(white_, width, height, color);
 }
 
 // Drawn by the renderer itself, so the copy samples and tints the texture

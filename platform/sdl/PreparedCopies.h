@@ -29,6 +29,9 @@ public:
     // a copy of an opaque texture under an opaque tint is opaque. Null when
     // the copy cannot be made.
     const TextureRef* Find(const TextureRef& texture, int width, int height, Color32 tint);
+    // A texture of width x height pixels all of the colour, which the software
+    // renderer blends faster than it fills a rectangle with a translucent colour.
+    const TextureRef* Solid(int width, int height, Color32 color);
     std::size_t size() const { return copies_.size(); }
 
 private:
@@ -49,6 +52,7 @@ private:
     TextureRef Make(const TextureRef& texture, int width, int height, Color32 tint);
 
     SDL_Renderer* renderer_;
+    TextureRef white_;  // one opaque white pixel, made when first needed
     std::unordered_map<Key, Copy, KeyHash> copies_;
 };
 

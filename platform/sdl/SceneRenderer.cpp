@@ -16,6 +16,8 @@
 namespace engine::sdl {
 namespace {
 
+constexpr Color32 kUntinted{255, 255, 255, 255};
+
 LineAlignment LinesOf(TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::UpperLeft:
@@ -217,10 +219,13 @@ void SceneRenderer::Execute(const DrawList& list) {
     std::size_t kept = 0;
     if (software_) {
         copies_.BeginFrame();
-        kept = backdrop_.Draw(list, [this](const DrawList& layers, std::size_t count) {
-            Clear(layers);
-            DrawCommands(layers, 0, count);
-        });
+        kept = backdrop_.Draw(list,
+                              [this](const DrawList& layers, std::size_t begin, std::size_t end) {
+                                  if (begin == 0) {
+                                      Clear(layers);
+                                  }
+                                  DrawCommands(layers, begin, end);
+                              });
     }
     if (kept == 0) {
         Clear(list);
@@ -271,25 +276,39 @@ void SceneRenderer::DrawCommands(const DrawList& list, std::size_t begin, std::s
 
 void SceneRenderer::Draw(const DrawCommand& command, long long largestCopy) {
     if (command.texture.texture == nullptr) {
-        Fill(command);
+        Fill(command, largestCopy);
     } else {
         Copy(command, largestCopy);
     }
 }
 
-void SceneRenderer::Fill(const DrawCommand& command) {
+void SceneRenderer::Fill(const DrawCommand& command, long long largestCopy) {
     const WindowCorners& c = command.corners;
     const Color32 color = command.color;
     if (!IsAxisAligned(c)) {
         DrawGeometry(nullptr, c, color);
         return;
     }
+    const SDL_FRect rect{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y),
+                         std::abs(c[1].x - c[0].x), std::abs(c[3].y - c[0].y)};
+    if (software_ && color.a != 255) {
+        // Filled rectangles are never thinner than a pixel.
+        const int width = std::max(static_cast<int>(rect.w), 1);
+        const int height = std::max(static_cast<int>(rect.h), 1);
+        const TextureRef* solid = static_cast<long long>(width) * height <= largestCopy
+                                      ? copies_.Solid(width, height, color)
+                                      : nullptr;
+        if (solid != nullptr) {
+            const SDL_FRect dst{rect.x, rect.y, static_cast<float>(width),
+                                static_cast<float>(height)};
+            SDL_RenderCopyF(renderer_, solid->texture, nullptr, &dst);
+            return;
+        }
+    }
     // Blending an opaque colour changes nothing but costs a read of every pixel.
     SDL_SetRenderDrawBlendMode(renderer_,
                                color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_FRect rect{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y),
-                         std::abs(c[1].x - c[0].x), std::abs(c[3].y - c[0].y)};
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
@@ -325,12 +344,16 @@ void SceneRenderer::Copy(const DrawCommand& command, long long largestCopy) {
         if (width <= 0 || height <= 0) {
             return;
         }
-        const bool asItIs = width == texture->width && height == texture->height &&
-                            color == Color32{255, 255, 255, 255};
-        if (!asItIs && static_cast<long long>(width) * height <= largestCopy) {
+        const bool tinted = !(color == kUntinted);
+        const bool scaled = width != texture->width || height != texture->height;
+        // Turned or mirrored, the texture goes through a scratch surface of the
+        // drawn size anyway; there a copy pays only by taking the tint out.
+        const bool plain = degrees == 0 && flip == SDL_FLIP_NONE;
+        if ((tinted || (scaled && plain)) &&
+            static_cast<long long>(width) * height <= largestCopy) {
             if (const TextureRef* prepared = copies_.Find(*texture, width, height, color)) {
                 texture = prepared;
-                color = {255, 255, 255, 255};
+                color = kUntinted;
             }
         }
     }

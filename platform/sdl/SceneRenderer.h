@@ -43,7 +43,7 @@ private:
     void ClearBars(const DrawList& list);
     void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
     void Draw(const DrawCommand& command, long long largestCopy);
-    void Fill(const DrawCommand& command);
+    void Fill(const DrawCommand& command, long long largestCopy);
     void Copy(const DrawCommand& command, long long largestCopy);
     void DrawGeometry(SDL_Texture* texture, const WindowCorners& corners, Color32 color);
 

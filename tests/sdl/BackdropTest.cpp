@@ -61,10 +61,12 @@ protected:
     sdltest::Surface target_;
     SDL_Renderer* renderer_;
     int redraws_ = 0;
+    std::size_t firstDrawn_ = 0;
     std::size_t drawnLayers_ = 0;
-    Backdrop::DrawLayers count_ = [this](const DrawList&, std::size_t count) {
+    Backdrop::DrawLayers count_ = [this](const DrawList&, std::size_t begin, std::size_t end) {
         ++redraws_;
-        drawnLayers_ = count;
+        firstDrawn_ = begin;
+        drawnLayers_ = end;
     };
 };
 
@@ -78,9 +80,20 @@ TEST_F(BackdropTest, KeepsTheLayersThatStayOnceTheyHaveSettledAndRedrawsThemOnly
     }
     EXPECT_EQ(redraws_, 1);
 
-    // A changed panel is drawn as usual until it settles again.
-    EXPECT_EQ(FramesUntilKept(backdrop, 200, {255, 255, 255, 90}), kSettling + 1);
+    // A layer that stops moving is drawn over the ones kept once it settles.
+    for (std::size_t frame = 0; frame < kSettling; ++frame) {
+        EXPECT_EQ(backdrop.Draw(Frame(300), count_), 2u);
+    }
+    EXPECT_EQ(backdrop.Draw(Frame(300), count_), 3u);
     EXPECT_EQ(redraws_, 2);
+    EXPECT_EQ(firstDrawn_, 2u);
+    EXPECT_EQ(drawnLayers_, 3u);
+
+    // A changed panel is drawn as usual until it settles again, then kept anew.
+    EXPECT_EQ(FramesUntilKept(backdrop, 200, {255, 255, 255, 90}), kSettling + 1);
+    EXPECT_EQ(redraws_, 3);
+    EXPECT_EQ(firstDrawn_, 0u);
+    EXPECT_EQ(drawnLayers_, 2u);
 }
 
 TEST_F(BackdropTest, LayersThatStayOnlySomeFramesAreNotKept) {
@@ -154,7 +167,7 @@ protected:
     std::unique_ptr<engine::sdl::SceneRenderer> scene_;
 };
 
-TEST_F(SceneOverBackdropTest, FramesMatchFreshOnesWhileLayersStayAndAfterOneChanges) {
+TEST_F(SceneOverBackdropTest, FramesMatchFreshOnesWhileLayersStaySettleAndChange) {
     GameObject* ground = Box("Ground", 720, 1280, 2560, {40, 90, 140, 255});
     auto panelPicture = std::make_shared<engine::PictureAsset>();
     panelPicture->path = "Sprites/Panel";
@@ -166,6 +179,10 @@ TEST_F(SceneOverBackdropTest, FramesMatchFreshOnesWhileLayersStayAndAfterOneChan
     for (int frame = 0; frame < 3 * static_cast<int>(kSettling); ++frame) {
         mover->rect().position.x = 300 + 25.0f * static_cast<float>(frame);
         DrawKept();
+    }
+    EXPECT_TRUE(SameAsFresh());
+    for (std::size_t frame = 0; frame <= kSettling; ++frame) {
+        DrawKept();  // the mover has stopped and is kept too
     }
     EXPECT_TRUE(SameAsFresh());
 

@@ -87,6 +87,26 @@ TEST_F(PreparedCopiesTest, DrawnOneToOneACopyLooksLikeTheTextureScaledAndTinted)
     }
 }
 
+TEST_F(PreparedCopiesTest, SolidBlendsLikeARectangleFilledWithTheColour) {
+    PreparedCopies copies(renderer_);
+    const Color32 colour{200, 40, 90, 100};
+    const SDL_Rect at{7, 5, 41, 30};
+    const TextureRef* solid = copies.Solid(at.w, at.h, colour);
+    ASSERT_NE(solid, nullptr);
+
+    DrawOn(at, solid->texture, kWhite);
+    const std::vector<Color32> drawn = Pixels();
+    sdltest::FillRect(target_.get(), 0, 0, 80, 60, {30, 90, 160, 255});
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &at);
+    SDL_RenderPresent(renderer_);
+    const std::vector<Color32> filled = Pixels();
+    for (std::size_t i = 0; i < filled.size(); ++i) {
+        ASSERT_TRUE(sdltest::Near(drawn[i], filled[i], 2)) << "pixel " << i % 80 << ", " << i / 80;
+    }
+}
+
 TEST_F(PreparedCopiesTest, KeepsTheCopiesTheLastFrameDrewAndDropsOlderOnes) {
     const TextureRef ramps = Ramps(false);
     PreparedCopies copies(renderer_);
