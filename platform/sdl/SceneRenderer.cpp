@@ -103,6 +103,34 @@ bool HidesCanvas(const DrawCommand& command, const PixelRect& area) {
            covers(std::min(c[0].y, c[3].y), std::max(c[0].y, c[3].y), area.y, area.y + area.h);
 }
 
+struct CopyPlacement {
+    SDL_FRect dst;
+    double degrees = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+// Where SDL copies a texture to draw a quad with right angles.
+CopyPlacement PlaceCopy(const WindowCorners& c, const TurnedRect& turned,
+                        const TextureRef& texture) {
+    if (!IsAxisAligned(c)) {
+        return {{turned.centre.x - turned.width / 2, turned.centre.y - turned.height / 2,
+                 turned.width, turned.height},
+                turned.degrees,
+                turned.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE};
+    }
+    SDL_FRect dst{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
+                  std::abs(c[3].y - c[0].y)};
+    // A texture drawn at its own size lands on whole pixels, so texts stay crisp.
+    if (std::abs(dst.w - static_cast<float>(texture.width)) < 0.5f &&
+        std::abs(dst.h - static_cast<float>(texture.height)) < 0.5f) {
+        dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(texture.width),
+               static_cast<float>(texture.height)};
+    }
+    const int flip =
+        (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
+    return {dst, 0, static_cast<SDL_RendererFlip>(flip)};
+}
+
 // Adds the quad unless it lies wholly outside its clip. A quad of no width
 // stays: the renderer fills a line of one pixel for it.
 void AddVisible(DrawList& out, const DrawCommand& command) {
@@ -291,19 +319,8 @@ void SceneRenderer::Fill(const DrawCommand& command, long long largestCopy) {
     }
     const SDL_FRect rect{std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y),
                          std::abs(c[1].x - c[0].x), std::abs(c[3].y - c[0].y)};
-    if (software_ && color.a != 255) {
-        // Filled rectangles are never thinner than a pixel.
-        const int width = std::max(static_cast<int>(rect.w), 1);
-        const int height = std::max(static_cast<int>(rect.h), 1);
-        const TextureRef* solid = static_cast<long long>(width) * height <= largestCopy
-                                      ? copies_.Solid(width, height, color)
-                                      : nullptr;
-        if (solid != nullptr) {
-            const SDL_FRect dst{rect.x, rect.y, static_cast<float>(width),
-                                static_cast<float>(height)};
-            SDL_RenderCopyF(renderer_, solid->texture, nullptr, &dst);
-            return;
-        }
+    if (software_ && color.a != 255 && BlendSolid(rect, color, largestCopy)) {
+        return;
     }
     // Blending an opaque colour changes nothing but costs a read of every pixel.
     SDL_SetRenderDrawBlendMode(renderer_,
@@ -312,58 +329,65 @@ void SceneRenderer::Fill(const DrawCommand& command, long long largestCopy) {
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
+bool SceneRenderer::BlendSolid(const SDL_FRect& rect, Color32 color, long long largestCopy) {
+    // Filled rectangles are never thinner than a pixel.
+    const int width = std::max(static_cast<int>(rect.w), 1);
+    const int height = std::max(static_cast<int>(rect.h), 1);
+    if (static_cast<long long>(width) * height > largestCopy) {
+        return false;
+    }
+    const TextureRef* solid = copies_.Solid(width, height, color);
+    if (solid == nullptr) {
+        return false;
+    }
+    const SDL_FRect dst{rect.x, rect.y, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyF(renderer_, solid->texture, nullptr, &dst);
+    return true;
+}
+
 void SceneRenderer::Copy(const DrawCommand& command, long long largestCopy) {
-    const WindowCorners& c = command.corners;
-    const auto turned = AsTurnedRect(c);
+    const auto turned = AsTurnedRect(command.corners);
     if (!turned) {
-        DrawGeometry(command.texture.texture, c, command.color);
+        DrawGeometry(command.texture.texture, command.corners, command.color);
         return;
     }
-    const TextureRef* texture = &command.texture;
-    Color32 color = command.color;
-    SDL_FRect dst{turned->centre.x - turned->width / 2, turned->centre.y - turned->height / 2,
-                  turned->width, turned->height};
-    double degrees = turned->degrees;
-    int flip = turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (IsAxisAligned(c)) {
-        dst = {std::min(c[0].x, c[1].x), std::min(c[0].y, c[3].y), std::abs(c[1].x - c[0].x),
-               std::abs(c[3].y - c[0].y)};
-        // A texture drawn at its own size lands on whole pixels, so texts stay crisp.
-        if (std::abs(dst.w - static_cast<float>(texture->width)) < 0.5f &&
-            std::abs(dst.h - static_cast<float>(texture->height)) < 0.5f) {
-            dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(texture->width),
-                   static_cast<float>(texture->height)};
-        }
-        degrees = 0;
-        flip =
-            (c[1].x < c[0].x ? SDL_FLIP_HORIZONTAL : 0) | (c[3].y < c[0].y ? SDL_FLIP_VERTICAL : 0);
-    }
+    const CopyPlacement place = PlaceCopy(command.corners, *turned, command.texture);
+    TintedTexture source{&command.texture, command.color};
     if (software_) {
-        // The software renderer cuts the drawn size down to whole pixels.
-        const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
-        if (width <= 0 || height <= 0) {
+        const bool plain = place.degrees == 0 && place.flip == SDL_FLIP_NONE;
+        source = SoftwareSource(source, place.dst, plain, largestCopy);
+        if (source.texture == nullptr) {
             return;
         }
-        const bool tinted = !(color == kUntinted);
-        const bool scaled = width != texture->width || height != texture->height;
-        // Turned or mirrored, the texture goes through a scratch surface of the
-        // drawn size anyway; there a copy pays only by taking the tint out.
-        const bool plain = degrees == 0 && flip == SDL_FLIP_NONE;
-        if ((tinted || (scaled && plain)) &&
-            static_cast<long long>(width) * height <= largestCopy) {
-            if (const TextureRef* prepared = copies_.Find(*texture, width, height, color)) {
-                texture = prepared;
-                color = kUntinted;
-            }
+    }
+    SDL_Texture* texture = source.texture->texture;
+    const Color32 tint = source.tint;
+    SDL_SetTextureBlendMode(texture, source.texture->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                                                             : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &place.dst, place.degrees, nullptr, place.flip);
+}
+
+SceneRenderer::TintedTexture SceneRenderer::SoftwareSource(const TintedTexture& source,
+                                                           const SDL_FRect& dst, bool plain,
+                                                           long long largestCopy) {
+    // The software renderer cuts the drawn size down to whole pixels.
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    const bool tinted = !(source.tint == kUntinted);
+    const bool scaled = width != source.texture->width || height != source.texture->height;
+    // Turned or mirrored, the texture goes through a scratch surface of the
+    // drawn size anyway; there a copy pays only by taking the tint out.
+    if ((tinted || (scaled && plain)) && static_cast<long long>(width) * height <= largestCopy) {
+        if (const TextureRef* prepared =
+                copies_.Find(*source.texture, width, height, source.tint)) {
+            return {prepared, kUntinted};
         }
     }
-    SDL_SetTextureBlendMode(texture->texture, texture->opaque && color.a == 255
-                                                  ? SDL_BLENDMODE_NONE
-                                                  : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture->texture, color.a);
-    SDL_RenderCopyExF(renderer_, texture->texture, nullptr, &dst, degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    return source;
 }
 
 // Skewed quads are rare and slow to fill in software; triangles draw them.

@@ -8,6 +8,7 @@
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/TextTextures.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -44,7 +45,17 @@ private:
     void DrawCommands(const DrawList& list, std::size_t begin, std::size_t end);
     void Draw(const DrawCommand& command, long long largestCopy);
     void Fill(const DrawCommand& command, long long largestCopy);
+    bool BlendSolid(const SDL_FRect& rect, Color32 color, long long largestCopy);
     void Copy(const DrawCommand& command, long long largestCopy);
+    struct TintedTexture {
+        const TextureRef* texture = nullptr;
+        Color32 tint;
+    };
+    // What the software renderer copies for the texture drawn at dst, turned
+    // or mirrored unless plain: a prepared copy where that is cheaper; no
+    // texture when nothing would be drawn.
+    TintedTexture SoftwareSource(const TintedTexture& source, const SDL_FRect& dst, bool plain,
+                                 long long largestCopy);
     void DrawGeometry(SDL_Texture* texture, const WindowCorners& corners, Color32 color);
 
     SDL_Renderer* renderer_;
