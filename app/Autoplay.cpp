@@ -24,6 +24,9 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
 constexpr const char* kContinueButton = "Canvas/Panel Level Completed/Continue";
 constexpr const char* kTimesUp = "Canvas/Times Up";
+constexpr const char* kTimesUpPanel = "Canvas/Times Up/Panel";
+// Longer than any opening clip, so a clip that loops cannot hold the bot.
+constexpr int kMostFramesToSettle = 120;
 
 bool IsAnimating(const engine::GameObject* object) {
     const auto* animation = object != nullptr ? object->GetComponent<engine::Animation>() : nullptr;
@@ -162,16 +165,26 @@ bool Autoplay::Finished() {
     sawChallenge_ = true;
     const std::string alias = ZintraInfo::instance ? ZintraInfo::instance->activeChallenge : "";
     if (engine_.Find(kTimesUp) != nullptr) {
+        SettleWhileOpening(engine::Handle<engine::GameObject>(engine_.Find(kTimesUpPanel)));
         std::cout << "result: challenge=" << alias << " timeout" << std::endl;
         return true;
     }
     const ChallengeManager* challenge = ChallengeManager::Instance();
     if (challenge != nullptr && challenge->panelChallengeCompleted &&
         challenge->panelChallengeCompleted->activeInHierarchy()) {
+        SettleWhileOpening(challenge->panelChallengeCompleted);
         PrintResult();
         return true;
     }
     return false;
+}
+
+// The result is read, and the run ends, on a panel that has finished opening:
+// its figures are final and the last frame shows it whole.
+void Autoplay::SettleWhileOpening(engine::Handle<engine::GameObject> panel) {
+    for (int i = 0; i < kMostFramesToSettle && IsAnimating(panel.Get()); ++i) {
+        Frame();
+    }
 }
 
 bool Autoplay::ActOnPanels() {

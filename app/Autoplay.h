@@ -33,6 +33,7 @@ public:
 private:
     void Frame();
     bool Finished();
+    void SettleWhileOpening(engine::Handle<engine::GameObject> panel);
     bool ActOnPanels();
     bool PlayAttempt(LevelManager& level);
     bool TableIsOpen(const LevelManager& level) const;

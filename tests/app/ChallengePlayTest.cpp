@@ -5,6 +5,7 @@
 #include "challenge/ChallengeStart.h"
 #include "core/ZintraInfo.h"
 #include "platform/Time.h"
+#include "platform/animation/Animation.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
@@ -48,6 +49,10 @@ TEST_F(ChallengePlayTest, PerfectPlayStoresThreeStarsOnceTheResultShows) {
     EXPECT_EQ(Player().GetChallengeStars(node), 3);
     EXPECT_TRUE(StoredRecordHolds(node))
         << "the result reaches the stored record without a return to the map";
+    const auto* panel = Engine().Find("Canvas/Panel Challenge Completed");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->GetComponent<engine::Animation>()->IsPlaying())
+        << "the run ends on the panel opened whole, as its last frame shows it";
 }
 
 TEST_F(ChallengePlayTest, MissesLowerSuccessAndStars) {
