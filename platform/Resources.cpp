@@ -86,6 +86,9 @@ Resources::Resources(std::vector<fs::path> roots) : roots_(std::move(roots)) {}
 Resources::~Resources() = default;
 
 std::optional<fs::path> Resources::FindFile(std::string_view relativePath) const {
+    if (auto known = found_.find(relativePath); known != found_.end()) {
+        return known->second;
+    }
     // Paths come from data: nothing may climb out of the asset roots.
     const fs::path relative(relativePath);
     if (relative.is_absolute() || relativePath.find("..") != std::string_view::npos) {
@@ -95,6 +98,7 @@ std::optional<fs::path> Resources::FindFile(std::string_view relativePath) const
         const fs::path candidate = root / relative;
         std::error_code error;
         if (fs::is_regular_file(candidate, error)) {
+            found_.emplace(std::string(relativePath), candidate);
             return candidate;
         }
     }
@@ -165,12 +169,19 @@ std::optional<fs::path> Resources::FindTemplateFile(std::string_view name) {
 }
 
 const Json* Resources::TemplateData(std::string_view name) {
+    if (auto known = templates_.find(name); known != templates_.end()) {
+        return known->second;
+    }
     const auto file = FindTemplateFile(name);
     if (!file) {
         Log::Error("Template " + std::string(name) + " not found");
         return nullptr;
     }
-    return LoadDocument(*file, "Template");
+    const Json* data = LoadDocument(*file, "Template");
+    if (data != nullptr) {
+        templates_.emplace(std::string(name), data);
+    }
+    return data;
 }
 
 GameObject* Resources::Prototype(std::string_view name) {

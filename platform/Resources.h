@@ -45,8 +45,14 @@ private:
     void IndexTemplates();
 
     std::vector<std::filesystem::path> roots_;
+    // Every object built from a template looks its files up again; a file
+    // once found is not searched for on disk a second time. Misses are not
+    // kept, so a file added later is still found.
+    mutable std::map<std::string, std::filesystem::path, std::less<>> found_;
     std::map<std::string, std::optional<Json>, std::less<>> documents_;
     std::map<std::string, std::filesystem::path, std::less<>> templatesByName_;
+    // Templates are asked for by name for every object made from them.
+    std::map<std::string, const Json*, std::less<>> templates_;
     bool templatesIndexed_ = false;
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> prototypes_;
     std::map<std::string, Picture, std::less<>> pictures_;

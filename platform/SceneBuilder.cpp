@@ -84,72 +84,106 @@ std::string Describe(std::string_view source, const std::string& where) {
     return std::string(source) + ": " + where;
 }
 
-bool ReadRect(const Json& data, RectTransform& rect, std::string& error) {
+// One search per member: ordered JSON objects look their members up in turn.
+const Json* Member(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+template <class V>
+bool ReadValue(const Json& value, V& target, std::string& problem) {
     BindContext plain;
-    const auto read = [&](const char* key, auto& target) {
-        if (!data.contains(key)) {
-            return true;
-        }
+    return ValueCodec<V>::Read(value, target, plain, problem);
+}
+
+// Members that are not the rectangle's are left alone.
+bool ReadRectMember(const std::string& key, const Json& value, RectTransform& rect,
+                    std::string& problem) {
+    if (key == "position") {
+        return ReadValue(value, rect.position, problem);
+    }
+    if (key == "scale") {
+        return ReadValue(value, rect.scale, problem);
+    }
+    if (key == "rotation") {
+        return ReadValue(value, rect.rotation, problem);
+    }
+    if (key == "size") {
+        return ReadValue(value, rect.size, problem);
+    }
+    if (key == "anchorMin") {
+        return ReadValue(value, rect.anchorMin, problem);
+    }
+    if (key == "anchorMax") {
+        return ReadValue(value, rect.anchorMax, problem);
+    }
+    if (key == "pivot") {
+        return ReadValue(value, rect.pivot, problem);
+    }
+    return true;
+}
+
+bool ReadRect(const Json& data, RectTransform& rect, std::string& error) {
+    if (!data.is_object()) {
+        return false;
+    }
+    for (const auto& [key, value] : data.items()) {
         std::string problem;
-        if (!ValueCodec<std::remove_reference_t<decltype(target)>>::Read(data[key], target, plain,
-                                                                         problem)) {
-            error = std::string(key) + ": " + problem;
+        if (!ReadRectMember(key, value, rect, problem)) {
+            error = key + ": " + problem;
             return false;
         }
-        return true;
-    };
-    return data.is_object() && read("position", rect.position) && read("scale", rect.scale) &&
-           read("rotation", rect.rotation) && read("size", rect.size) &&
-           read("anchorMin", rect.anchorMin) && read("anchorMax", rect.anchorMax) &&
-           read("pivot", rect.pivot);
+    }
+    return true;
 }
 
 std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view source,
                                         const std::string& parentPath,
                                         std::vector<PendingFields>& pending) {
-    if (!data.is_object() || !data.contains("name") || !data["name"].is_string()) {
+    const Json* name = data.is_object() ? Member(data, "name") : nullptr;
+    if (name == nullptr || !name->is_string()) {
         Log::Error(Describe(source, parentPath + ": an object needs a name"));
         return nullptr;
     }
-    auto object = std::make_unique<GameObject>(data["name"].get<std::string>());
+    auto object = std::make_unique<GameObject>(name->get<std::string>());
     const std::string path =
         parentPath.empty() ? object->name() : parentPath + "/" + object->name();
-    if (data.contains("active")) {
-        if (data["active"].is_boolean()) {
-            object->SetActive(data["active"].get<bool>());
+    if (const Json* active = Member(data, "active")) {
+        if (active->is_boolean()) {
+            object->SetActive(active->get<bool>());
         } else {
             Log::Error(Describe(source, path + ": active must be true or false"));
         }
     }
-    if (data.contains("rect")) {
+    if (const Json* rect = Member(data, "rect")) {
         std::string error;
-        if (!ReadRect(data["rect"], object->rect(), error)) {
+        if (!ReadRect(*rect, object->rect(), error)) {
             Log::Error(Describe(source, path + ": rect " + error));
         }
     }
-    if (data.contains("components")) {
-        for (const auto& entry : data["components"]) {
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    if (const Json* components = Member(data, "components")) {
+        for (const auto& entry : *components) {
+            const Json* typeName = entry.is_object() ? Member(entry, "type") : nullptr;
+            if (typeName == nullptr || !typeName->is_string()) {
                 Log::Error(Describe(source, path + ": a component needs a type"));
                 continue;
             }
-            const std::string typeName = entry["type"].get<std::string>();
-            const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
+            const std::string& typeText = typeName->get_ref<const std::string&>();
+            const ComponentType* type = ComponentRegistry::Instance().Find(typeText);
             if (type == nullptr) {
-                Log::Error(Describe(source, path + ": unknown component type " + typeName));
+                Log::Error(Describe(source, path + ": unknown component type " + typeText));
                 continue;
             }
             if (Component* component = object->AddComponent(*type)) {
-                if (entry.contains("enabled")) {
-                    component->SetEnabled(entry["enabled"].is_boolean() &&
-                                          entry["enabled"].get<bool>());
+                if (const Json* enabled = Member(entry, "enabled")) {
+                    component->SetEnabled(enabled->is_boolean() && enabled->get<bool>());
                 }
-                pending.push_back({component, &entry, path + ": " + typeName});
+                pending.push_back({component, &entry, path + ": " + typeText});
             }
         }
     }
-    if (data.contains("children")) {
-        for (const auto& childData : data["children"]) {
+    if (const Json* children = Member(data, "children")) {
+        for (const auto& childData : *children) {
             if (auto child = BuildObject(childData, source, path, pending)) {
                 object->AdoptChild(std::move(child));
             }

@@ -100,9 +100,15 @@ void SequenceRunner::Sweep() {
     if (tickDepth_ > 0) {
         return;
     }
-    const bool anyRunning = std::any_of(states_.begin(), states_.end(),
-                                        [](const auto& s) { return s->resumeDepth > 0; });
-    if (anyRunning) {
+    // Called after every start and stop: most calls find nothing to remove.
+    bool anyDone = false;
+    for (const auto& state : states_) {
+        if (state->resumeDepth > 0) {
+            return;
+        }
+        anyDone = anyDone || state->finished || state->stopped;
+    }
+    if (!anyDone) {
         return;
     }
     std::vector<std::unique_ptr<SequenceState>> done;
