@@ -1,0 +1,177 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "challenge/ChallengeStart.h"
+#include "level/CardController.h"
+#include "level/LevelManager.h"
+#include "platform/Input.h"
+#include "platform/animation/Animation.h"
+#include "platform/sdl/RunWindowed.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/Bounds.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScreenMapping.h"
+#include "sdl/SdlTestSupport.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using zintra::CardController;
+using zintra::LevelManager;
+
+constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
+
+void CollectCards(engine::GameObject& object, std::vector<CardController*>& out) {
+    if (auto* card = object.GetComponent<CardController>()) {
+        out.push_back(card);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        CollectCards(*object.GetChild(i), out);
+    }
+}
+
+// A player's clicks in a real window on SDL's dummy video driver: each click
+// goes through SDL's events, the window's canvas mapping and the event system.
+class WindowedPlayTest : public testsupport::EngineFixture {
+protected:
+    WindowedPlayTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
+        zintra::RegisterAllComponents();
+        Engine().SetSettings(&store_);
+        EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
+    }
+
+    static void ClickAt(engine::Vec2 canvasPoint) {
+        const engine::Vec2 window = engine::ScreenMapping::Current().ToWindow(canvasPoint);
+        const int x = static_cast<int>(window.x);
+        const int y = static_cast<int>(engine::Input::ScreenSize().y - window.y);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    static void Quit() {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+
+    // Cards are named after their pictures, so two of a pair share a path.
+    static engine::Vec2 CentreOf(const engine::GameObject& object) {
+        return engine::CanvasBoundsOf(object).Centre();
+    }
+
+    static bool IsSettled(const engine::GameObject* object) {
+        const auto* animation = object->GetComponent<engine::Animation>();
+        return animation == nullptr || !animation->IsPlaying();
+    }
+
+    bool TableIsOpen() {
+        const LevelManager* level = LevelManager::Instance();
+        return level != nullptr && level->levelStarted && level->previewTime == 0 &&
+               Engine().Find("Canvas/InputBlocker") == nullptr;
+    }
+
+    static std::pair<CardController*, CardController*> TwoOfAPicture() {
+        std::vector<CardController*> cards;
+        CollectCards(LevelManager::Instance()->gameObject(), cards);
+        for (auto* card : cards) {
+            if (card != cards.front() &&
+                card->gameObject().name() == cards.front()->gameObject().name()) {
+                return {cards.front(), card};
+            }
+        }
+        return {cards.front(), nullptr};
+    }
+
+    sdltest::ScopedEnv video_{"SDL_VIDEODRIVER", "dummy"};
+    sdltest::ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
+    engine::MemorySettingsStore store_;
+};
+
+TEST_F(WindowedPlayTest, AClickTurnsACardAndAMatchedCardTakesNoMoreClicks) {
+    ASSERT_TRUE(zintra::StartChallenge("BAT_05"));
+    enum class Step { Start, FirstCard, SecondCard, MatchedCard, Watch, Done };
+    Step step = Step::Start;
+    engine::Handle<CardController> first;
+    engine::Handle<CardController> second;
+    bool firstTurned = false;
+    bool secondTurned = false;
+    int watchedFrames = 0;
+    int openCardsAfterClick = -1;
+
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 60 * 40;
+    options.beforeFrame = [&] {
+        switch (step) {
+            case Step::Start:
+                if (auto* start = Engine().Find(kStartButton);
+                    start != nullptr && IsSettled(start)) {
+                    ClickAt(CentreOf(*start));
+                    step = Step::FirstCard;
+                }
+                break;
+            case Step::FirstCard:
+                if (!TableIsOpen()) {
+                    break;
+                }
+                if (!first) {
+                    std::tie(first, second) = TwoOfAPicture();
+                }
+                if (!second) {
+                    ADD_FAILURE() << "no two cards of one picture";
+                    Quit();
+                    step = Step::Done;
+                    break;
+                }
+                // The cards take taps once they have turned back after the preview.
+                if (IsSettled(&first->gameObject())) {
+                    ClickAt(CentreOf(first->gameObject()));
+                    step = Step::SecondCard;
+                }
+                break;
+            case Step::SecondCard:
+                if (!first->isClosed && IsSettled(&first->gameObject())) {
+                    firstTurned = true;
+                    ClickAt(CentreOf(second->gameObject()));
+                    step = Step::MatchedCard;
+                }
+                break;
+            case Step::MatchedCard:
+                secondTurned = secondTurned || !second->isClosed;
+                if (!first->gameObject().GetComponent<engine::Button>()->IsInteractable() &&
+                    TableIsOpen()) {
+                    ClickAt(CentreOf(first->gameObject()));
+                    step = Step::Watch;
+                }
+                break;
+            case Step::Watch:
+                if (++watchedFrames == 30) {
+                    openCardsAfterClick = LevelManager::Instance()->openCards;
+                    Quit();
+                    step = Step::Done;
+                }
+                break;
+            case Step::Done:
+                break;
+        }
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    ASSERT_EQ(step, Step::Done) << "the run ended before every click was made";
+    EXPECT_TRUE(firstTurned) << "a click on a face-down card turns it";
+    EXPECT_TRUE(secondTurned);
+    EXPECT_EQ(openCardsAfterClick, 0)
+        << "a matched card's button is disabled: the click does nothing";
+    EXPECT_EQ(LevelManager::Instance()->hits, 1);
+}
+
+}  // namespace
