@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/Log.h"
@@ -14,11 +15,6 @@ namespace {
 
 // Below this size a further level saves nothing worth a texture.
 constexpr int kSmallestLevel = 16;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 bool IsOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
@@ -35,17 +31,47 @@ bool IsOpaque(const SDL_Surface& surface) {
 
 // Decoded pictures keep their byte order when alpha is the top byte, as PNG
 // decoding gives it; anything else is converted once.
-SurfacePtr LoadWithAlphaOnTop(const std::string& file) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
+using Decoded = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+Decoded Owned(SDL_Surface* surface) {
+    return Decoded(surface, SDL_FreeSurface);
+}
+
+Decoded LoadWithAlphaOnTop(const std::string& file) {
+    Decoded loaded = Owned(IMG_Load(file.c_str()));
     if (!loaded) {
-        return nullptr;
+        return loaded;
     }
     const Uint32 format = loaded->format->format;
     if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
         !SDL_MUSTLOCK(loaded.get())) {
         return loaded;
     }
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return Owned(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+// The sizes of the levels, largest first, with no texture yet.
+std::vector<TextureRef> LevelSizes(int width, int height, bool opaque) {
+    std::vector<TextureRef> levels{{nullptr, 0, width, height, opaque}};
+    while (width > kSmallestLevel || height > kSmallestLevel) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        levels.push_back({nullptr, 0, width, height, opaque});
+    }
+    return levels;
+}
+
+std::size_t LevelIndexFor(const std::vector<TextureRef>& levels, float drawnWidth,
+                          float drawnHeight) {
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (static_cast<float>(levels[i].width) < drawnWidth ||
+            static_cast<float>(levels[i].height) < drawnHeight) {
+            break;
+        }
+        chosen = i;
+    }
+    return chosen;
 }
 
 }  // namespace
@@ -57,8 +83,8 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 PictureTextures::~PictureTextures() {
-    for (auto& [file, levels] : pictures_) {
-        for (TextureRef& level : levels) {
+    for (auto& [file, chain] : pictures_) {
+        for (TextureRef& level : chain.levels) {
             SDL_DestroyTexture(level.texture);
         }
     }
@@ -66,57 +92,83 @@ PictureTextures::~PictureTextures() {
 
 const TextureRef* PictureTextures::Level(const PictureAsset& picture, float drawnWidth,
                                          float drawnHeight) {
-    const Levels& levels = LevelsOf(picture);
-    if (levels.empty()) {
+    Decoded decoded = Owned(nullptr);
+    Chain& chain = ChainOf(picture, decoded);
+    if (!chain.usable) {
         return nullptr;
     }
-    const TextureRef* chosen = &levels.front();
-    for (const TextureRef& level : levels) {
-        if (static_cast<float>(level.width) < drawnWidth ||
-            static_cast<float>(level.height) < drawnHeight) {
-            break;
-        }
-        chosen = &level;
+    const std::size_t index = LevelIndexFor(chain.levels, drawnWidth, drawnHeight);
+    if (index < chain.made) {
+        MakeLevels(chain, index, picture, std::move(decoded));
     }
-    return chosen;
+    // A level that could not be made is stood in for by the largest one made.
+    const std::size_t drawn = std::max(index, chain.made);
+    return drawn < chain.levels.size() ? &chain.levels[drawn] : nullptr;
 }
 
-const TextureRef* PictureTextures::Full(const PictureAsset& picture) {
-    const Levels& levels = LevelsOf(picture);
-    return levels.empty() ? nullptr : &levels.front();
-}
-
-const PictureTextures::Levels& PictureTextures::LevelsOf(const PictureAsset& picture) {
-    auto known = pictures_.find(picture.file);
-    if (known == pictures_.end()) {
-        known = pictures_.emplace(picture.file, Load(picture.file)).first;
-        if (known->second.empty()) {
-            Log::Error("cannot draw picture " + picture.path + " from '" + picture.file +
-                       "': " + SDL_GetError());
-        }
+std::optional<std::pair<int, int>> PictureTextures::FullSize(const PictureAsset& picture) {
+    if (picture.width > 0 && picture.height > 0) {
+        return std::pair{picture.width, picture.height};
     }
-    return known->second;
+    Decoded decoded = Owned(nullptr);
+    const Chain& chain = ChainOf(picture, decoded);
+    if (!chain.usable) {
+        return std::nullopt;
+    }
+    return std::pair{chain.levels.front().width, chain.levels.front().height};
 }
 
-PictureTextures::Levels PictureTextures::Load(const std::string& file) {
-    Levels levels;
-    SurfacePtr surface = LoadWithAlphaOnTop(file);
+PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture, Decoded& decoded) {
+    auto [known, isNew] = pictures_.try_emplace(picture.file);
+    Chain& chain = known->second;
+    if (!isNew) {
+        return chain;
+    }
+    decoded = LoadWithAlphaOnTop(picture.file);
+    if (!decoded) {
+        Log::Error("cannot draw picture " + picture.path + " from '" + picture.file +
+                   "': " + SDL_GetError());
+        return chain;
+    }
     // Halving keeps an opaque picture opaque.
-    const bool opaque = surface && IsOpaque(*surface);
-    while (surface) {
+    chain.levels = LevelSizes(decoded->w, decoded->h, IsOpaque(*decoded));
+    chain.made = chain.levels.size();
+    chain.usable = true;
+    return chain;
+}
+
+// Levels from `from` up to the first one already made; all of them or none,
+// so the made levels stay one unbroken run down to the smallest.
+void PictureTextures::MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture,
+                                 Decoded decoded) {
+    Decoded surface = decoded ? std::move(decoded) : LoadWithAlphaOnTop(picture.file);
+    for (std::size_t i = 0; i < from && surface; ++i) {
+        surface = Owned(HalveSurface(*surface));
+    }
+    std::vector<SDL_Texture*> made;
+    for (std::size_t i = from; i < chain.made && surface; ++i) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
         if (texture == nullptr) {
             break;
         }
         SDL_SetTextureScaleMode(texture,
                                 smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        levels.push_back({texture, TextureRef::NextSerial(), surface->w, surface->h, opaque});
-        if (surface->w <= kSmallestLevel && surface->h <= kSmallestLevel) {
-            break;
+        made.push_back(texture);
+        if (i + 1 < chain.made) {
+            surface = Owned(HalveSurface(*surface));
         }
-        surface.reset(HalveSurface(*surface));
     }
-    return levels;
+    if (made.size() != chain.made - from) {
+        for (SDL_Texture* texture : made) {
+            SDL_DestroyTexture(texture);
+        }
+        return;
+    }
+    for (std::size_t i = from; i < chain.made; ++i) {
+        chain.levels[i].texture = made[i - from];
+        chain.levels[i].serial = TextureRef::NextSerial();
+    }
+    chain.made = from;
 }
 
 }  // namespace engine::sdl

@@ -1,20 +1,26 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Assets.h"
 #include "platform/sdl/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl {
 
-// Pictures as textures of one renderer, each loaded once from its file into a
-// chain of halved levels: drawing small from a level near the drawn size keeps
-// downscaled pictures smooth and cheap. A picture that cannot be loaded gives
-// one error line and is not drawn.
+// Pictures as textures of one renderer, each in a chain of halved levels:
+// drawing small from a level near the drawn size keeps downscaled pictures
+// smooth and cheap. A level is made the first time it is drawn, with every
+// smaller one, so a window that draws its cards small never holds their
+// full-size pictures. A picture that cannot be loaded gives one error line
+// and is not drawn.
 class PictureTextures {
 public:
     explicit PictureTextures(SDL_Renderer* renderer);
@@ -25,17 +31,25 @@ public:
     // The smallest level at least as large as the drawn size (the full picture
     // when drawn larger); null when the picture cannot be loaded.
     const TextureRef* Level(const PictureAsset& picture, float drawnWidth, float drawnHeight);
-    // The full-size level, for the picture's proportions.
-    const TextureRef* Full(const PictureAsset& picture);
+    // The full picture's size in pixels, for its proportions; nothing when it
+    // cannot be loaded.
+    std::optional<std::pair<int, int>> FullSize(const PictureAsset& picture);
 
 private:
-    using Levels = std::vector<TextureRef>;  // largest first; empty when unusable
-    const Levels& LevelsOf(const PictureAsset& picture);
-    Levels Load(const std::string& file);
+    using Decoded = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    struct Chain {
+        bool usable = false;
+        std::vector<TextureRef> levels;  // largest first; made from index `made` on
+        std::size_t made = 0;
+    };
+    // The picture's chain, learnt from its file when first seen; `decoded`
+    // then holds the file's full-size picture.
+    Chain& ChainOf(const PictureAsset& picture, Decoded& decoded);
+    void MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture, Decoded decoded);
 
     SDL_Renderer* renderer_;
     bool smoothScaling_ = false;
-    std::unordered_map<std::string, Levels> pictures_;
+    std::unordered_map<std::string, Chain> pictures_;
 };
 
 }  // namespace engine::sdl

@@ -206,9 +206,9 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
         return;
     }
     if (image.preserveAspect) {
-        if (const TextureRef* full = pictures_.Full(*image.picture)) {
-            rect = FitProportions(rect, static_cast<float>(full->width),
-                                  static_cast<float>(full->height));
+        if (const auto size = pictures_.FullSize(*image.picture)) {
+            rect = FitProportions(rect, static_cast<float>(size->first),
+                                  static_cast<float>(size->second));
         }
     }
     const WindowCorners corners = ToWindow(placement, rect, view);

@@ -72,7 +72,7 @@ TEST_F(TextureCacheTest, PicksTheSmallestLevelThatStillCoversTheDrawnSize) {
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->width, c.level) << "drawn at " << c.drawn;
     }
-    EXPECT_EQ(pictures.Full(picture)->width, 256);
+    EXPECT_EQ(pictures.FullSize(picture), (std::pair{256, 256}));
 }
 
 TEST_F(TextureCacheTest, KeepsEveryTextDrawnThisFrameAndDropsTheLeastRecentOnesLater) {
