@@ -56,9 +56,12 @@ bool StartChallenge(const std::string& templateName) {
     const int colour = engine::Random::Range(0, static_cast<int>(kNodeColours.size()));
     Welkap::challengeBackground =
         Welkap::HexToColor32(kNodeColours[static_cast<std::size_t>(colour)]);
-    if (engine::GameObject* prototype = engine.resources().Prototype(templateName)) {
-        if (const auto* loader = prototype->GetComponent<LevelLoader>()) {
-            Welkap::secondStarScore = loader->secondStarScore;
+    // A missing template is reported once, by the challenge scene.
+    if (engine.resources().HasTemplate(templateName)) {
+        if (engine::GameObject* prototype = engine.resources().Prototype(templateName)) {
+            if (const auto* loader = prototype->GetComponent<LevelLoader>()) {
+                Welkap::secondStarScore = loader->secondStarScore;
+            }
         }
     }
     Welkap::currentChallengeScore = player->GetChallengeScore(node);

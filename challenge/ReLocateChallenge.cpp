@@ -56,7 +56,7 @@ void ReLocateChallenge::OnFirstFrame() {
 
 bool ReLocateChallenge::TemplateExists() const {
     return !activeChallenge.empty() &&
-           engine::Engine::Current().resources().TemplateData(activeChallenge) != nullptr;
+           engine::Engine::Current().resources().HasTemplate(activeChallenge);
 }
 
 // The template's own component creates the level objects as it lands.

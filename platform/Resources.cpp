@@ -184,6 +184,10 @@ const Json* Resources::TemplateData(std::string_view name) {
     return data;
 }
 
+bool Resources::HasTemplate(std::string_view name) {
+    return templates_.contains(name) || FindTemplateFile(name).has_value();
+}
+
 GameObject* Resources::Prototype(std::string_view name) {
     if (auto it = prototypes_.find(name); it != prototypes_.end()) {
         return it->second.get();

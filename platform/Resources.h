@@ -26,6 +26,8 @@ public:
     ~Resources();
 
     const Json* TemplateData(std::string_view name);
+    // Whether a template of that name exists, without an error line when not.
+    bool HasTemplate(std::string_view name);
     // A template as data: built once, never activated, so its children can be
     // read (a deck's pictures) without any of its logic running.
     GameObject* Prototype(std::string_view name);

@@ -122,6 +122,7 @@ TEST_F(ChallengePlayTest, AMissingChallengeReturnsToTheMenu) {
     Frames(3);
     EXPECT_TRUE(log_.HasDebug("NO_SUCH_CHALLENGE not found in Resources -> Return to Menu...") ||
                 log_.HasError("NO_SUCH_CHALLENGE not found in Resources -> Return to Menu..."));
+    EXPECT_LE(log_.errors.size(), 1u) << "the missing template is reported once";
     EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
 }
 
