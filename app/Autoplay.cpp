@@ -41,15 +41,6 @@ bool IsTappable(const engine::GameObject* object) {
     return button != nullptr && button->IsInteractable();
 }
 
-void CollectCards(engine::GameObject& object, std::vector<CardController*>& out) {
-    if (auto* card = object.GetComponent<CardController>()) {
-        out.push_back(card);
-    }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        CollectCards(*object.GetChild(i), out);
-    }
-}
-
 std::string LabelOf(const engine::Handle<engine::Text>& label) {
     return label ? label->text : std::string("0");
 }
@@ -214,8 +205,7 @@ bool Autoplay::PlayAttempt(LevelManager& level) {
         currentLevel_ = &level;
         missesLeft_ = missesPerLevel_;
     }
-    std::vector<CardController*> cards;
-    CollectCards(level.gameObject(), cards);
+    const auto cards = level.gameObject().GetComponentsInChildren<CardController>();
     std::vector<CardController*> faceUp;
     std::vector<CardController*> faceDown;
     for (CardController* card : cards) {

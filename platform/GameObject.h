@@ -73,6 +73,13 @@ public:
         }
         return nullptr;
     }
+    // Every such component of this object and its descendants, depth first.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found;
+        CollectComponents(found);
+        return found;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named operation on every component that has it; false, with an
@@ -90,6 +97,16 @@ public:
     void ActivateIfParentActive();
 
 private:
+    template <class T>
+    void CollectComponents(std::vector<T*>& found) const {
+        if (auto* own = GetComponent<T>()) {
+            found.push_back(own);
+        }
+        for (const auto& child : children_) {
+            child->CollectComponents(found);
+        }
+    }
+
     friend class Engine;
 
     void PropagateActivation();

@@ -26,15 +26,6 @@ using zintra::LevelManager;
 
 constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
 
-void CollectCards(engine::GameObject& object, std::vector<CardController*>& out) {
-    if (auto* card = object.GetComponent<CardController>()) {
-        out.push_back(card);
-    }
-    for (int i = 0; i < object.ChildCount(); ++i) {
-        CollectCards(*object.GetChild(i), out);
-    }
-}
-
 // A player's clicks in a real window on SDL's dummy video driver: each click
 // goes through SDL's events, the window's canvas mapping and the event system.
 class WindowedPlayTest : public testsupport::EngineFixture {
@@ -82,8 +73,8 @@ protected:
     }
 
     static std::pair<CardController*, CardController*> TwoOfAPicture() {
-        std::vector<CardController*> cards;
-        CollectCards(LevelManager::Instance()->gameObject(), cards);
+        const auto cards =
+            LevelManager::Instance()->gameObject().GetComponentsInChildren<CardController>();
         for (auto* card : cards) {
             if (card != cards.front() &&
                 card->gameObject().name() == cards.front()->gameObject().name()) {

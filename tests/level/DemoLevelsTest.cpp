@@ -14,35 +14,22 @@
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "level/MorphCards.h"
+#include "level/ShippedAssetsFixture.h"
 #include "level/TargetCardController.h"
 #include "platform/EngineComponents.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::GameObject;
 using zintra::LevelManager;
 
-// The shipped demo challenge, over the built assets, in a scene with the
-// input blocker that the cards cover the table with while they are styled.
-class DemoLevelsTest : public testsupport::EngineFixture {
+// The shipped demo challenges.
+class DemoLevelsTest : public leveltest::ShippedAssetsFixture {
 protected:
-    DemoLevelsTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
-        engine::RegisterEngineComponents();
-        zintra::RegisterLevelComponents();
-        zintra::RegisterCardLookComponents();
-        GameObject* blocker =
-            Engine().CreateObject("InputBlocker", Engine().CreateObject("Canvas"));
-        blocker->AddComponent<engine::Image>();
-        blocker->SetActive(false);
-    }
-    ~DemoLevelsTest() override {
-        engine_.reset();
-        zintra::Welkap::cardType.clear();
-    }
+    ~DemoLevelsTest() override { zintra::Welkap::cardType.clear(); }
 };
 
 // A card of the layout as the card template builds it, dealt: its face, child

@@ -21,6 +21,7 @@
 #include "level/LevelManager.h"
 #include "level/LoadLayout.h"
 #include "level/MorphCards.h"
+#include "level/ShippedAssetsFixture.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
@@ -727,19 +728,7 @@ TEST_F(MorphCardsTest, ASceneWithoutBlockerIsLoggedAndCardsAreStillStyled) {
 // ---------------------------------------------------------------------------
 // The card templates the game ships.
 
-class CardTemplatesTest : public testsupport::EngineFixture {
-protected:
-    CardTemplatesTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
-        engine::RegisterEngineComponents();
-        zintra::RegisterLevelComponents();
-        zintra::RegisterCardLookComponents();
-        GameObject* blocker =
-            Engine().CreateObject("InputBlocker", Engine().CreateObject("Canvas"));
-        blocker->AddComponent<engine::Image>();
-        blocker->SetActive(false);
-    }
-    ~CardTemplatesTest() override { engine_.reset(); }
-};
+using CardTemplatesTest = leveltest::ShippedAssetsFixture;
 
 TEST_F(CardTemplatesTest, CardsGetTheirDecorationsAsChildrenZeroAndOne) {
     for (const char* name : {"Card", "Target Card", "Sound Card"}) {
