@@ -3,9 +3,9 @@
 #include <climits>
 #include <memory>
 
-#include "platform/settings/CapturedLog.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace engine {
@@ -30,9 +30,9 @@ struct SqliteStoreMaker {
 template <typename Maker>
 class SettingsStoreTest : public testing::Test {
 protected:
-    void TearDown() override { EXPECT_TRUE(log.Errors().empty()); }
+    void TearDown() override { EXPECT_TRUE(log.errors.empty()); }
 
-    test_support::CapturedLog log;
+    testsupport::LogCapture log;
     Maker maker;
     std::unique_ptr<SettingsStore> store = maker.Make();
 };

@@ -9,8 +9,8 @@
 #include <set>
 #include <thread>
 
-#include "platform/settings/CapturedLog.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace engine {
@@ -79,7 +79,7 @@ void ExpectReportedWritesPresent(const SqliteSettingsStore& store, int round,
 TEST(SqliteSettingsStoreProcessTest, KilledWritersLoseNoReturnedWriteAndLeaveAReadableStore) {
     test_support::TempDirectory directory;
     const std::filesystem::path file = directory.Path() / "settings.db";
-    test_support::CapturedLog log;
+    testsupport::LogCapture log;
     std::mt19937 random(2024);
     std::uniform_int_distribution<int> killAfterMicroseconds(0, 60000);
     std::size_t reportedWrites = 0;
@@ -109,7 +109,7 @@ TEST(SqliteSettingsStoreProcessTest, KilledWritersLoseNoReturnedWriteAndLeaveARe
         ExpectReportedWritesPresent(*store, round, reports);
         EXPECT_FALSE(store->HadError());
     }
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     EXPECT_GT(reportedWrites, 0u);
 }
 
@@ -146,12 +146,12 @@ TEST(SqliteSettingsStoreProcessTest, ProcessesCreatingOneFreshStoreTogetherAllSu
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "race " << race;
         }
 
-        test_support::CapturedLog log;
+        testsupport::LogCapture log;
         std::string failure;
         const auto store = SqliteSettingsStore::Open(file, failure);
         ASSERT_NE(store, nullptr) << failure;
         EXPECT_EQ(store->List().size(), static_cast<std::size_t>(kWriters)) << "race " << race;
-        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_TRUE(log.errors.empty()) << log.errors.front();
     }
 }
 

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <memory>
 
-#include "platform/settings/CapturedLog.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "support/LogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace engine {
@@ -59,7 +59,7 @@ protected:
 
     test_support::TempDirectory directory;
     fs::path file = directory.Path() / "settings.db";
-    test_support::CapturedLog log;
+    testsupport::LogCapture log;
 };
 
 TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopening) {
@@ -75,7 +75,7 @@ TEST_F(SqliteSettingsStoreTest, ValuesSurviveReopening) {
     EXPECT_EQ(store->GetInt("_PlayTimeTotal"), 3600);
     EXPECT_FALSE(store->Has("_showAd"));
     EXPECT_EQ(store->List().size(), 2u);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, CreatesMissingDirectories) {
@@ -89,7 +89,7 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStoreNotADamagedOne) {
     WriteBytes(file, "");
     OpenStore()->SetInt("k", 1);
     EXPECT_EQ(OpenStore()->GetInt("k"), 1);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, TwoOpenStoresSeeEachOthersWrites) {
@@ -171,14 +171,14 @@ TEST_P(DamagedStoreTest, IsMovedAsideIntactAndAFreshStoreStarted) {
     const fs::path moved = MovedAsideFile();
     // Compared as a truth value: a failure would print kilobytes of page bytes.
     EXPECT_TRUE(ReadBytes(moved) == damagedBytes);
-    const std::vector<std::string> errors = log.Errors();
+    const std::vector<std::string> errors = log.errors;
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(file.string() + " is unreadable"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("moved it to " + moved.string()), std::string::npos) << errors[0];
 
     store.reset();
     EXPECT_EQ(OpenStore()->GetInt("_chaptersPlayed"), 4);
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.errors.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(kDamages),
@@ -262,7 +262,7 @@ TEST_P(UnusableStoreTest, FallsBackToMemoryAndSaysSo) {
     ASSERT_NE(dynamic_cast<MemorySettingsStore*>(store.get()), nullptr);
     store->SetString("_Tutorial", "OK");
     EXPECT_EQ(store->GetString("_Tutorial"), "OK");
-    const std::vector<std::string> errors = log.Errors();
+    const std::vector<std::string> errors = log.errors;
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find(file.string()), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("kept in memory"), std::string::npos) << errors[0];
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Unusables, UnusableStoreTest, testing::ValuesIn(kUnusab
 
 TEST_F(SqliteSettingsStoreTest, UsableFileOpensAsTheSqliteStore) {
     EXPECT_NE(dynamic_cast<SqliteSettingsStore*>(OpenSettingsStore(file).get()), nullptr);
-    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_TRUE(log.errors.empty());
 }
 
 }  // namespace
