@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/PicturedCommands.h"
+#include "bench/support/SoftwareTarget.h"
 #include "platform/Engine.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -93,54 +95,27 @@ private:
     std::vector<GameObject*> cards_;
 };
 
-// A software renderer on a 540 x 960 window where a display is, else on a surface.
-class SoftwareTarget {
-public:
-    SoftwareTarget(int width, int height, bool window) : width_(width), height_(height) {
-        if (window && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            window_ = SDL_CreateWindow("bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       width, height, 0);
-            renderer_ = window_ != nullptr ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE)
-                                           : nullptr;
-        }
-        if (renderer_ == nullptr) {
-            surface_ =
-                SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-            renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        }
-    }
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(renderer_);
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        }
-        SDL_FreeSurface(surface_);
-    }
-    SDL_Renderer* renderer() const { return renderer_; }
-    bool onWindow() const { return window_ != nullptr; }
-    engine::sdl::CanvasView view() const { return engine::sdl::CanvasView::Fit(width_, height_); }
-
-private:
-    int width_, height_;
-    SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
-
 void DrawFrames(benchmark::State& state, int width, int height, bool rotate) {
     CardTable table;
-    SoftwareTarget target(width, height, engine::sdl::DisplayAvailable());
-    state.SetLabel(target.onWindow() ? "window surface" : "offscreen surface");
-    {
-        engine::sdl::SceneRenderer scene(target.renderer());
-        int frame = 0;
-        for (auto _ : state) {
-            table.Animate(frame++, rotate);
-            scene.Execute(scene.Collect(table.root(), target.view()));
-            SDL_RenderPresent(target.renderer());
-        }
+    benchsupport::SoftwareTarget target(width, height, engine::sdl::DisplayAvailable());
+    if (target.renderer() == nullptr) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    state.SetLabel(target.label());
+    engine::sdl::SceneRenderer scene(target.renderer());
+    bool everyCardDrawn = true;
+    int frame = 0;
+    for (auto _ : state) {
+        table.Animate(frame++, rotate);
+        const engine::sdl::DrawList list = scene.Collect(table.root(), target.view());
+        everyCardDrawn = everyCardDrawn &&
+                         benchsupport::PicturedCommands(list) == static_cast<std::size_t>(kCards);
+        scene.Execute(list);
+        SDL_RenderPresent(target.renderer());
+    }
+    if (!everyCardDrawn) {
+        state.SkipWithError("a frame left out card pictures");
     }
 }
 

@@ -45,20 +45,35 @@ private:
 
 using benchsupport::TempSqliteStore;
 
-void LoadLoop(benchmark::State& state, engine::SettingsStore& settings) {
-    PlayedRecord record(settings);
-    for (auto _ : state) {
-        record.info().LoadPlayerData("_Player1");
-        benchmark::DoNotOptimize(record.info().challenges.data());
-    }
-    state.counters["bytes"] = static_cast<double>(settings.GetString("_Player1").size());
+bool HoldsEveryResult(const zintra::ZintraInfo& info) {
+    return info.challenges.size() == static_cast<std::size_t>(kResultRecords);
 }
 
-void SaveLoop(benchmark::State& state, engine::SettingsStore& settings) {
+void LoadLoop(benchmark::State& state, engine::SettingsStore& settings) {
+    PlayedRecord record(settings);
+    bool loadedWhole = true;
+    for (auto _ : state) {
+        record.info().LoadPlayerData("_Player1");
+        loadedWhole = loadedWhole && HoldsEveryResult(record.info());
+    }
+    state.counters["bytes"] = static_cast<double>(settings.GetString("_Player1").size());
+    if (!loadedWhole) {
+        state.SkipWithError("a load did not read every result");
+    }
+}
+
+// The record's text as saved; empty when a save did not store the whole record.
+std::string SaveLoop(benchmark::State& state, engine::SettingsStore& settings) {
     PlayedRecord record(settings);
     for (auto _ : state) {
         record.info().SavePlayerData();
     }
+    record.info().LoadPlayerData("_Player1");
+    if (!HoldsEveryResult(record.info())) {
+        state.SkipWithError("the saved record does not hold every result");
+        return {};
+    }
+    return settings.GetString("_Player1");
 }
 
 void BM_LoadRecordMemory(benchmark::State& state) {
@@ -83,15 +98,20 @@ void BM_LoadRecordSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadRecordSqlite)->Unit(benchmark::kMicrosecond);
 
-// Includes the durable commit of the write.
+// The wall time of a save, its durable commit included.
 void BM_SaveRecordSqlite(benchmark::State& state) {
     TempSqliteStore temp;
     if (temp.Store() == nullptr) {
         state.SkipWithError("no settings store");
         return;
     }
-    SaveLoop(state, *temp.Store());
+    const std::string saved = SaveLoop(state, *temp.Store());
+    const auto reader = temp.OpenAgain();
+    if (!saved.empty() &&
+        (temp.Store()->HadError() || reader == nullptr || reader->GetString("_Player1") != saved)) {
+        state.SkipWithError("the saved record is not in the file");
+    }
 }
-BENCHMARK(BM_SaveRecordSqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveRecordSqlite)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "bench/support/TempSqliteStore.h"
@@ -11,6 +9,12 @@ namespace {
 
 using benchsupport::TempSqliteStore;
 
+constexpr const char* kKey = "quadState Island 17";
+constexpr int kKeyValue = 17 % 4;
+constexpr std::size_t kRecordBytes = 4000;
+
+// The wall time a caller waits for a write to be committed and synced; the
+// sync is spent waiting for the disk, not on the CPU.
 void BM_DurableWrite(benchmark::State& state) {
     TempSqliteStore temp;
     if (temp.Store() == nullptr) {
@@ -21,8 +25,12 @@ void BM_DurableWrite(benchmark::State& state) {
     for (auto _ : state) {
         temp.Store()->SetInt("_sessionTime", ++value);
     }
+    const auto reader = temp.OpenAgain();
+    if (temp.Store()->HadError() || reader == nullptr || reader->GetInt("_sessionTime") != value) {
+        state.SkipWithError("the last write is not in the file");
+    }
 }
-BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadKey(benchmark::State& state) {
     TempSqliteStore temp;
@@ -35,10 +43,15 @@ void BM_ReadKey(benchmark::State& state) {
         temp.Store()->SetInt("quadState Island " + std::to_string(i), i % 4);
     }
     for (const char* slot : {"_Player1", "_Player2", "_Player3"}) {
-        temp.Store()->SetString(slot, std::string(4000, 'r'));
+        temp.Store()->SetString(slot, std::string(kRecordBytes, 'r'));
     }
+    bool readRight = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(temp.Store()->GetInt("quadState Island 17"));
+        const int value = temp.Store()->GetInt(kKey);
+        readRight = readRight && value == kKeyValue;
+    }
+    if (!readRight || temp.Store()->HadError()) {
+        state.SkipWithError("a read did not return the stored value");
     }
 }
 BENCHMARK(BM_ReadKey)->Unit(benchmark::kMicrosecond);
@@ -49,9 +62,14 @@ void BM_ReadRecord(benchmark::State& state) {
         state.SkipWithError("no settings store");
         return;
     }
-    temp.Store()->SetString("_Player1", std::string(4000, 'r'));
+    temp.Store()->SetString("_Player1", std::string(kRecordBytes, 'r'));
+    bool readRight = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(temp.Store()->GetString("_Player1"));
+        const std::string record = temp.Store()->GetString("_Player1");
+        readRight = readRight && record.size() == kRecordBytes;
+    }
+    if (!readRight || temp.Store()->HadError()) {
+        state.SkipWithError("a read did not return the stored record");
     }
 }
 BENCHMARK(BM_ReadRecord)->Unit(benchmark::kMicrosecond);

@@ -31,6 +31,11 @@ public:
     TempSqliteStore& operator=(const TempSqliteStore&) = delete;
 
     engine::SqliteSettingsStore* Store() { return store_.get(); }
+    // A second store on the same file, which sees only what was committed.
+    std::unique_ptr<engine::SqliteSettingsStore> OpenAgain() const {
+        std::string failure;
+        return engine::SqliteSettingsStore::Open(directory_ / "settings.db", failure);
+    }
 
 private:
     std::filesystem::path directory_;
