@@ -30,8 +30,10 @@ public:
         engine::GameObject* root = engine_.CreateObject("Root");
         for (int i = 0; i < kObjects; ++i) {
             engine::GameObject* object = engine_.CreateObject("Object " + std::to_string(i), root);
-            object->rect().position = {-700.0f + 35.0f * static_cast<float>(i % kColumns),
-                                       -1200.0f + 96.0f * static_cast<float>(i / kColumns), 0};
+            const int column = i % kColumns;
+            const int row = i / kColumns;
+            object->rect().position = {-700.0f + 35.0f * static_cast<float>(column),
+                                       -1200.0f + 96.0f * static_cast<float>(row), 0};
             object->rect().size = {30, 30};
             object->AddComponent<engine::Image>();
             object->AddComponent<Spinner>();
