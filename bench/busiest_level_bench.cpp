@@ -1,6 +1,8 @@
 // One frame of the busiest demo level, 48 cards on a turning table, as the
 // player sees it: the game's frame on the headless clock, then the draw list
-// built, drawn by the software renderer at 540 x 960 and presented.
+// built, drawn by the software renderer at 540 x 960 and presented. Every
+// measured frame is drawn and presented, so a frame in which the table did not
+// move costs as much as one in which it did.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
