@@ -13,20 +13,23 @@ void ReportError(std::string_view source, const std::string& path, const std::st
     Log::Error(std::string(source) + ": " + path + ": " + text);
 }
 
+const Json* StringName(const Json* object) {
+    if (object == nullptr || !object->is_object()) {
+        return nullptr;
+    }
+    const auto name = object->find("name");
+    return name != object->end() && name->is_string() ? &*name : nullptr;
+}
+
 // Where the entry sits, before its tree exists to tell its name: the name
 // the entry gives, else the one its template's root has, else `fallback`.
 std::string EntryPath(const std::string& parentPath, const Json& entry, const Json* data,
                       const std::string& fallback) {
-    std::string own = fallback;
-    for (const Json* named : {&entry, data}) {
-        const Json* name = named != nullptr && named->is_object() && named->contains("name")
-                               ? &(*named)["name"]
-                               : nullptr;
-        if (name != nullptr && name->is_string()) {
-            own = name->get<std::string>();
-            break;
-        }
+    const Json* name = StringName(&entry);
+    if (name == nullptr) {
+        name = StringName(data);
     }
+    const std::string own = name != nullptr ? name->get<std::string>() : fallback;
     return parentPath.empty() ? own : parentPath + "/" + own;
 }
 
@@ -101,13 +104,13 @@ bool TemplateInstance::IsInstance(const Json& entry) {
 TemplateInstance::Placed TemplateInstance::Place(const Json& entry, std::string_view source,
                                                  const std::string& parentPath,
                                                  Resources& resources, Chain& chain) {
-    const Json& instance = entry["instance"];
-    if (!instance.is_string()) {
+    const auto instance = entry.find("instance");
+    if (instance == entry.end() || !instance->is_string()) {
         ReportError(source, EntryPath(parentPath, entry, nullptr, "instance"),
                     "instance must name a template");
         return {};
     }
-    const std::string templateName = instance.get<std::string>();
+    const std::string templateName = instance->get<std::string>();
     if (!resources.HasTemplate(templateName)) {
         ReportError(source, EntryPath(parentPath, entry, nullptr, templateName),
                     "instance of unknown template " + templateName);

@@ -27,7 +27,8 @@ class Resources;
 // "components" and "children" are added after the template's own. "fields"
 // overrides field values of the root's components, keyed by component type
 // (the first component of that type); like every field the entry's file
-// holds, its references are paths in the placing tree.
+// holds, its references are paths in the placing tree. A template's own root
+// may be such an entry: a variant of another template.
 //
 // A template that is missing or unreadable, or that would place itself
 // (directly or through other templates), gives an error line naming the file

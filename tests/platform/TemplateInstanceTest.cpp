@@ -91,6 +91,19 @@ TEST_F(TemplateInstanceTest, ScenesPlaceTemplatesThatPlaceTemplates) {
     EXPECT_TRUE(log_.errors.empty());
 }
 
+// A variant: a template that is itself an instance of another.
+TEST_F(TemplateInstanceTest, ATemplateCanBeAnInstanceOfAnother) {
+    const GameObject* big = Engine().Instantiate("Instances/Big Piece");
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->name(), "Big Piece(Clone)");
+    EXPECT_EQ(big->rect().scale, (engine::Vec3{3, 3, 1}));
+    EXPECT_EQ(big->rect().size, (engine::Vec2{10, 20}));
+    EXPECT_EQ(ProbeOf(big).tag, "big");
+    EXPECT_EQ(ProbeOf(big).peer.Get(), big);
+    EXPECT_EQ(ProbeOf(big->FindChild("Face")).peer.Get(), big);
+    EXPECT_TRUE(log_.errors.empty());
+}
+
 TEST_F(TemplateInstanceTest, BadInstancesAreReportedAndTheRestBuilds) {
     ASSERT_TRUE(Engine().LoadSceneNow("Faulty Instances"));
     const char* source = "Faulty Instances: ";
