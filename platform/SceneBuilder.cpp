@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/TemplateInstance.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,14 @@ struct PendingFields {
     Component* component;
     const Json* data;
     std::string where;
+};
+
+// One file's tree while it is built.
+struct TreeBuild {
+    std::string_view source;
+    Resources& resources;
+    TemplateInstance::Chain& chain;
+    std::vector<PendingFields> pending;
 };
 
 // References resolve inside the tree being built: from the template root, or
@@ -137,15 +146,34 @@ bool ReadRect(const Json& data, RectTransform& rect, std::string& error) {
     return true;
 }
 
-std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view source,
-                                        const std::string& parentPath,
-                                        std::vector<PendingFields>& pending) {
+// The object an entry starts from: a new one, or the tree of the template it
+// places, whose field overrides then wait for the whole tree.
+std::unique_ptr<GameObject> StartObject(const Json& data, const std::string& parentPath,
+                                        TreeBuild& build) {
+    if (TemplateInstance::IsInstance(data)) {
+        auto placed =
+            TemplateInstance::Place(data, build.source, parentPath, build.resources, build.chain);
+        for (auto& [component, values, where] : placed.overrides) {
+            build.pending.push_back({component, values, std::move(where)});
+        }
+        return std::move(placed.root);
+    }
     const Json* name = data.is_object() ? Member(data, "name") : nullptr;
     if (name == nullptr || !name->is_string()) {
-        Log::Error(Describe(source, parentPath + ": an object needs a name"));
+        Log::Error(Describe(build.source, parentPath + ": an object needs a name"));
         return nullptr;
     }
-    auto object = std::make_unique<GameObject>(name->get<std::string>());
+    return std::make_unique<GameObject>(name->get<std::string>());
+}
+
+std::unique_ptr<GameObject> BuildObject(const Json& data, const std::string& parentPath,
+                                        TreeBuild& build) {
+    auto object = StartObject(data, parentPath, build);
+    if (!object) {
+        return nullptr;
+    }
+    const std::string_view source = build.source;
+    std::vector<PendingFields>& pending = build.pending;
     const std::string path =
         parentPath.empty() ? object->name() : parentPath + "/" + object->name();
     if (const Json* active = Member(data, "active")) {
@@ -184,7 +212,7 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view sourc
     }
     if (const Json* children = Member(data, "children")) {
         for (const auto& childData : *children) {
-            if (auto child = BuildObject(childData, source, path, pending)) {
+            if (auto child = BuildObject(childData, path, build)) {
                 object->AdoptChild(std::move(child));
             }
         }
@@ -208,13 +236,20 @@ void BindFields(const std::vector<PendingFields>& pending, std::string_view sour
 
 std::unique_ptr<GameObject> SceneBuilder::BuildTemplate(const Json& data, std::string_view source,
                                                         Resources& resources) {
-    std::vector<PendingFields> pending;
-    auto root = BuildObject(data, source, "", pending);
+    TemplateInstance::Chain chain{{&data, std::string(source)}};
+    return BuildTemplate(data, source, resources, chain);
+}
+
+std::unique_ptr<GameObject> SceneBuilder::BuildTemplate(const Json& data, std::string_view source,
+                                                        Resources& resources,
+                                                        TemplateInstance::Chain& chain) {
+    TreeBuild build{source, resources, chain, {}};
+    auto root = BuildObject(data, "", build);
     if (!root) {
         return nullptr;
     }
     TreeContext context(resources, {root.get()}, false);
-    BindFields(pending, source, context);
+    BindFields(build.pending, source, context);
     return root;
 }
 
@@ -226,16 +261,17 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::BuildScene(const Json& da
         Log::Error(Describe(source, "a scene needs a list of objects"));
         return roots;
     }
-    std::vector<PendingFields> pending;
+    TemplateInstance::Chain chain;
+    TreeBuild build{source, resources, chain, {}};
     std::vector<GameObject*> rawRoots;
     for (const auto& entry : data["objects"]) {
-        if (auto root = BuildObject(entry, source, "", pending)) {
+        if (auto root = BuildObject(entry, "", build)) {
             rawRoots.push_back(root.get());
             roots.push_back(std::move(root));
         }
     }
     TreeContext context(resources, rawRoots, true);
-    BindFields(pending, source, context);
+    BindFields(build.pending, source, context);
     return roots;
 }
 
