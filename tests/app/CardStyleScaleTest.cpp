@@ -20,6 +20,10 @@ struct StyleScale {
     float targetCard;
 };
 
+void PrintTo(const StyleScale& style, std::ostream* out) {
+    *out << style.style;
+}
+
 class CardStyleScaleTest : public apptest::ShippedChallenge,
                            public testing::WithParamInterface<StyleScale> {
 protected:
