@@ -133,6 +133,20 @@ TEST_F(PauseWindowTest, PauseAtEveryFrameOfAnAttemptsClosingStillResumes) {
     EXPECT_NE(printed.find("result: challenge="), std::string::npos) << printed;
 }
 
+// Resume pressed before the window has finished opening: time never stops.
+TEST_F(PauseWindowTest, ResumePressedWhileTheWindowOpensLetsTimeRun) {
+    const LevelManager* level = StartTargetLevel(900);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return TableIsOpen(*level); }, 10));
+    driver.Tap(kPauseButton);
+    ASSERT_TRUE(RunUntil([this] { return IsShown(kPauseWindow); }, 1));
+    Frames(8);
+    ASSERT_EQ(engine::Time::TimeScale(), 1) << "time stops once the window has opened";
+    driver.Tap(kResume);
+    EXPECT_TRUE(RunUntil([this] { return !IsShown(kPauseWindow); }, 2));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
+}
+
 struct ModalWindow {
     const char* name;
     float levelTime;
