@@ -54,6 +54,8 @@ public:
     int missed = 0;
     bool cardsAreValid = false;
     bool levelStarted = false;
+    // The preview has turned the cards face-down: play proper has begun.
+    bool previewEnded = false;
     bool match = false;
     // The picture of each card, in dealing order.
     std::vector<engine::Picture> spriteList;

@@ -25,6 +25,9 @@ engine::Sequence PauseManager::PauseGame() {
 }
 
 void PauseManager::ResumeGame() {
+    // A pause still waiting for the window to finish opening would stop time
+    // again after this.
+    StopAllSequences();
     engine::Time::SetTimeScale(1);
     paused_ = false;
     StartSequence(CloseWindow());

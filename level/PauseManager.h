@@ -10,7 +10,8 @@ namespace zintra {
 // stands still from the end of the panel's opening until the player resumes.
 class PauseManager : public engine::Component {
 public:
-    // Resume control: time runs again, then the window closes.
+    // Resume control: time runs again, then the window closes; pressed while
+    // the window is still opening, time is not stopped at all.
     void ResumeGame();
 
     engine::Sequence PauseGame();

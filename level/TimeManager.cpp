@@ -193,6 +193,7 @@ void TimeManager::EndPreview(LevelManager& level) {
     level.levelTime += static_cast<float>(std::max(level.previewTime, 0));
     level.previewTime = 0;
     CallOnLevel(level, "OpenCloseAll");
+    level.previewEnded = true;
     CallOnLevel(level, "AutoFlipTargetCard");
     if (ChallengeManager* challenge = ChallengeManager::Instance()) {
         SetObjectActive(challenge->panelStart, true);

@@ -11,9 +11,10 @@ void Animation::Play(std::string_view clipName) {
     if (!clip) {
         return;
     }
+    startScales_ = clip->StartScalesOn(gameObject(), clip_.get(), startScales_);
     clip_ = std::move(clip);
     elapsed_ = 0;
-    clip_->Apply(gameObject(), 0);
+    clip_->Apply(gameObject(), 0, startScales_);
     if (clip_->duration() <= 0) {
         clip_ = nullptr;
     }
@@ -41,14 +42,14 @@ void Animation::OnFrame() {
     if (finished) {
         clip_ = nullptr;
     }
-    clip->Apply(gameObject(), finished ? clip->duration() : elapsed_);
+    clip->Apply(gameObject(), finished ? clip->duration() : elapsed_, startScales_);
 }
 
 // A clip cut short by deactivation jumps to its end, so the object is never
 // left half-turned.
 void Animation::OnDisable() {
     if (auto clip = std::exchange(clip_, nullptr)) {
-        clip->Apply(gameObject(), clip->duration());
+        clip->Apply(gameObject(), clip->duration(), startScales_);
     }
 }
 

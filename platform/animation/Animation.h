@@ -35,6 +35,7 @@ private:
     void PlayNamed(std::string clipName) { Play(clipName); }
 
     std::shared_ptr<const AnimationClip> clip_;
+    AnimationClip::StartScales startScales_;
     float elapsed_ = 0;
 };
 

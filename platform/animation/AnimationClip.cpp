@@ -54,8 +54,13 @@ std::uint8_t Channel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
 }
 
-void ApplyValues(GameObject& target, AnimationClip::Property property,
-                 const std::vector<float>& v) {
+GameObject* TargetOf(GameObject& object, const AnimationClip::Track& track) {
+    return track.target.empty() ? &object : object.FindDescendant(track.target);
+}
+
+// An absolute track's start scale is one, so its values are its scale.
+void ApplyValues(GameObject& target, AnimationClip::Property property, const std::vector<float>& v,
+                 Vec3 startScale) {
     using P = AnimationClip::Property;
     auto& rect = target.rect();
     switch (property) {
@@ -63,7 +68,7 @@ void ApplyValues(GameObject& target, AnimationClip::Property property,
             rect.position = {v[0], v[1], v[2]};
             break;
         case P::Scale:
-            rect.scale = {v[0], v[1], v[2]};
+            rect.scale = {startScale.x * v[0], startScale.y * v[1], startScale.z * v[2]};
             break;
         case P::Rotation:
             rect.rotation = v[0];
@@ -112,6 +117,13 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
             return false;
         }
         track.ease = *ease;
+    }
+    if (data.contains("relative")) {
+        if (!data["relative"].is_boolean() || track.property != AnimationClip::Property::Scale) {
+            error = "relative is true or false, on a scale track";
+            return false;
+        }
+        track.relative = data["relative"].get<bool>();
     }
     for (const auto& key : data["keys"]) {
         if (!key.is_array() || key.size() != width + 1 ||
@@ -180,11 +192,43 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(Resources& resources,
     return clip;
 }
 
-void AnimationClip::Apply(GameObject& object, float time) const {
-    for (const auto& track : tracks_) {
-        GameObject* target = track.target.empty() ? &object : object.FindDescendant(track.target);
-        if (target != nullptr) {
-            ApplyValues(*target, track.property, Sample(track, time));
+AnimationClip::StartScales AnimationClip::StartScalesOn(GameObject& object,
+                                                        const AnimationClip* cutShort,
+                                                        const StartScales& cutShortScales) const {
+    StartScales scales(tracks_.size(), Vec3{1, 1, 1});
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& track = tracks_[i];
+        if (!track.relative) {
+            continue;
+        }
+        const Vec3* carried = cutShort != nullptr
+                                  ? cutShort->RelativeStartScaleOf(track.target, cutShortScales)
+                                  : nullptr;
+        if (carried != nullptr) {
+            scales[i] = *carried;
+        } else if (const GameObject* target = TargetOf(object, track)) {
+            scales[i] = target->rect().scale;
+        }
+    }
+    return scales;
+}
+
+const Vec3* AnimationClip::RelativeStartScaleOf(const std::string& target,
+                                                const StartScales& startScales) const {
+    for (std::size_t i = 0; i < tracks_.size() && i < startScales.size(); ++i) {
+        if (tracks_[i].relative && tracks_[i].target == target) {
+            return &startScales[i];
+        }
+    }
+    return nullptr;
+}
+
+void AnimationClip::Apply(GameObject& object, float time, const StartScales& startScales) const {
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& track = tracks_[i];
+        if (GameObject* target = TargetOf(object, track)) {
+            const Vec3 startScale = i < startScales.size() ? startScales[i] : Vec3{1, 1, 1};
+            ApplyValues(*target, track.property, Sample(track, time), startScale);
         }
     }
 }

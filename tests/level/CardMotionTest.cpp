@@ -34,7 +34,7 @@ protected:
     LevelManager* RunningLevel() {
         LevelManager* level = Engine().CreateObject("Level")->AddComponent<LevelManager>();
         level->levelStarted = true;
-        level->previewTime = 0;
+        level->previewEnded = true;
         return level;
     }
 
@@ -67,6 +67,7 @@ struct Gate {
     bool controllerLive;
     bool levelStarted;
     int previewTime;
+    bool previewEnded;
     bool moves;
 };
 
@@ -78,6 +79,7 @@ protected:
             LevelManager* level = RunningLevel();
             level->levelStarted = gate.levelStarted;
             level->previewTime = gate.previewTime;
+            level->previewEnded = gate.previewEnded;
         }
     }
 };
@@ -99,11 +101,11 @@ TEST_P(CardMotionGateTest, RotationTurnsOnlyWhileTheLevelRunsAfterItsPreview) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelStates, CardMotionGateTest,
-                         testing::Values(Gate{"NoLevel", false, false, 0, false},
-                                         Gate{"BeforeTheStart", true, false, 0, false},
-                                         Gate{"DuringThePreview", true, true, 3, false},
-                                         Gate{"AfterThePreview", true, true, 0, true},
-                                         Gate{"PreviewBelowZero", true, true, -1, true}),
+                         testing::Values(Gate{"NoLevel", false, false, 0, false, false},
+                                         Gate{"BeforeTheStart", true, false, 4, false, false},
+                                         Gate{"DuringThePreview", true, true, 3, false, false},
+                                         Gate{"PreviewShowingZero", true, true, 0, false, false},
+                                         Gate{"AfterThePreview", true, true, 0, true, true}),
                          [](const testing::TestParamInfo<Gate>& info) {
                              return std::string(info.param.when);
                          });
@@ -223,11 +225,11 @@ TEST_F(CardMotionTest, MotionFollowsPhysicsStepsNotFrames) {
 
 TEST_F(CardMotionTest, RotationWaitsTwoSecondsOfPlay) {
     LevelManager* level = RunningLevel();
-    level->previewTime = 3;
+    level->previewEnded = false;
     GameObject* layout = MovingLayout("Cards", {{0, 0, 0}});
     layout->AddComponent<RotateCards>();
     PhysicsSteps(150);  // the preview does not count
-    level->previewTime = 0;
+    level->previewEnded = true;
     PhysicsSteps(95);
     EXPECT_EQ(layout->rect().rotation, 0);
     PhysicsSteps(10);

@@ -76,6 +76,71 @@ TEST_F(ClipPlaybackTest, CloseCardTurnsTheBackUpHalfWay) {
     EXPECT_FLOAT_EQ(ScaleX(), 1);
 }
 
+struct ScaledTurn {
+    const char* clip;
+    engine::Vec3 scale;
+};
+
+class RelativeScaleTest : public ClipPlaybackTest,
+                          public testing::WithParamInterface<ScaledTurn> {};
+
+// A card's style gives it its size: a turn squeezes that size and ends on it.
+TEST_P(RelativeScaleTest, ATurnKeepsTheObjectsOwnScale) {
+    const auto [clip, scale] = GetParam();
+    Animation* animation = Card();
+    card_->rect().scale = scale;
+    animation->Play(clip);
+    Seconds(0.1);
+    EXPECT_LT(ScaleX(), scale.x);
+    EXPECT_FLOAT_EQ(card_->rect().scale.y, scale.y) << "only the width turns";
+    Seconds(0.25);
+    EXPECT_FALSE(animation->IsPlaying());
+    EXPECT_EQ(card_->rect().scale, scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, RelativeScaleTest,
+                         testing::Values(ScaledTurn{"OpenCard", {1.1f, 1.1f, 1.1f}},
+                                         ScaledTurn{"CloseCard", {0.975f, 0.975f, 0.975f}},
+                                         ScaledTurn{"OpenCard", {0.375f, 0.75f, 1}}));
+
+TEST_F(ClipPlaybackTest, ATurnCutShortByAnotherStillEndsOnTheOwnScale) {
+    Animation* animation = Card();
+    card_->rect().scale = {1.045f, 1.045f, 1.045f};
+    animation->Play("OpenCard");
+    Seconds(0.1);
+    animation->Play("CloseCard");
+    Seconds(0.35);
+    EXPECT_EQ(card_->rect().scale, (engine::Vec3{1.045f, 1.045f, 1.045f}));
+
+    animation->Play("OpenCard");
+    Seconds(0.1);
+    card_->SetActive(false);
+    EXPECT_EQ(card_->rect().scale, (engine::Vec3{1.045f, 1.045f, 1.045f}))
+        << "a turn stopped by deactivation jumps to its end";
+}
+
+// Clips that grow a panel from nothing set its scale as written.
+TEST_F(ClipPlaybackTest, AbsoluteScaleTracksIgnoreTheStartScale) {
+    Animation* animation = Card();
+    card_->rect().scale = {0.5f, 0.5f, 0.5f};
+    animation->Play("EnableButton");
+    EXPECT_FLOAT_EQ(ScaleX(), 0);
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(ScaleX(), 1);
+}
+
+TEST(ClipReadingTest, RelativeIsAFlagOfScaleTracks) {
+    for (const char* track : {R"({"property": "scale", "relative": 1, "keys": [[0, 1, 1, 1]]})",
+                              R"({"property": "rotation", "relative": true, "keys": [[0, 0]]})"}) {
+        std::string error;
+        const auto clip = engine::AnimationClip::FromJson(
+            engine::Json::parse(std::string(R"({"duration": 1, "tracks": [)") + track + "]}"),
+            "Bad", error);
+        EXPECT_EQ(clip, nullptr) << track;
+        EXPECT_EQ(error, "relative is true or false, on a scale track") << track;
+    }
+}
+
 TEST_F(ClipPlaybackTest, GameTimeClipStandsStillWhilePaused) {
     Animation* animation = Card();
     engine::Time::SetTimeScale(0);

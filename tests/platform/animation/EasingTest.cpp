@@ -36,7 +36,7 @@ TEST(EasingTest, ClipTracksNameTheirEase) {
                                         "Turn", error);
     ASSERT_NE(clip, nullptr) << error;
     engine::GameObject turned("Turned");
-    clip->Apply(turned, 0.5f);
+    clip->Apply(turned, 0.5f, clip->StartScalesOn(turned, nullptr, {}));
     EXPECT_FLOAT_EQ(turned.rect().rotation, 87.5f) << "seven eighths of the way at half time";
 
     const auto bad =
