@@ -13,6 +13,7 @@
 #include "level/LevelManager.h"
 #include "menu/MenuComponents.h"
 #include "platform/EngineComponents.h"
+#include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Bounds.h"
 #include "platform/ui/Text.h"
@@ -100,6 +101,22 @@ TEST_F(ShippedChallengeTest, TheCaptionNamesTheStageOfTheLevelAboutToStartAndThe
     Seconds(1.5);
     ASSERT_NE(Engine().Find("Canvas/Panel Challenge Completed"), nullptr);
     EXPECT_EQ(Caption(), "Demo Island\nChapter 1 Completed");
+}
+
+TEST_F(ShippedChallengeTest, RunningOutOfTimeDropsTheRecordWithoutStars) {
+    Tap(kStartButton);
+    Seconds(45);
+    ASSERT_NE(Engine().Find("Canvas/Times Up"), nullptr) << "the level has 30 s";
+    EXPECT_TRUE(Player().GetAliasData(kNode));
+    Tap("Canvas/Times Up/Panel/Back To Map");
+    Seconds(1);
+    EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
+    EXPECT_FALSE(Player().GetAliasData(kNode)) << "a record without stars is dropped";
+    Player().SavePlayerData();
+    const engine::Json stored = engine::Json::parse(store_.GetString("_Player1"));
+    for (const auto& record : stored["challenges"]) {
+        EXPECT_NE(record.value("alias", ""), kNode) << "the next save stores no starless record";
+    }
 }
 
 }  // namespace
