@@ -94,7 +94,10 @@ TEST_F(ShippedChallengeTest, TheCaptionNamesTheStageOfTheLevelAboutToStartAndThe
         PlayLevel();
         Tap(kContinueButton);
         Seconds(1.5);
-        EXPECT_EQ(Caption(), "Demo Island\nChapter 1 - Stage " + std::to_string(stage) + "/5");
+        std::string expected = "Demo Island\nChapter 1 - Stage ";
+        expected += std::to_string(stage);
+        expected += "/5";
+        EXPECT_EQ(Caption(), expected);
     }
     PlayLevel();
     Tap(kContinueButton);
