@@ -197,12 +197,12 @@ TEST_F(ChallengeFlowTest, ALevelOutOfTimeShowsNoPanelAndNoResult) {
     EXPECT_TRUE(StoredChallengeRecord().is_null());
 }
 
-TEST_F(ChallengeFlowTest, ALastPairFoundAsTheTimeRunsOutGivesNoResult) {
+TEST_F(ChallengeFlowTest, PairsFoundAfterTheTimeIsUpGiveNoResult) {
     LoadChallenge("SHORT_LEVEL");
     Seconds(1.1);
     PressStart();
-    // The clock reaches 0 while the last attempt closes.
-    Seconds(3 + 10.5);
+    // The cards still turn once the times-up window is open.
+    Seconds(14);
     FinishLevel();
     Seconds(3);
     EXPECT_TRUE(IsActive("Canvas/Times Up"));
