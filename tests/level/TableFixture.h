@@ -112,7 +112,7 @@ protected:
     // What the clock does when the player starts: the preview turns every card
     // up and down again, then the target is asked to turn up.
     void StartPlay(LevelManager& level) {
-        level.levelStarted = true;
+        level.StartPlay();
         level.OpenOrCloseAll();
         Seconds(0.5);
         level.OpenOrCloseAll();
