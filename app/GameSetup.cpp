@@ -4,7 +4,6 @@
 
 #include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "menu/MenuComponents.h"
 #include "platform/EngineComponents.h"
@@ -27,7 +26,6 @@ void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterCoreComponents();
     RegisterLevelComponents();
-    RegisterCardLookComponents();
     RegisterChallengeComponents();
     RegisterMenuComponents();
 }

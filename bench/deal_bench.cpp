@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "platform/Engine.h"
@@ -88,7 +87,6 @@ void BM_DemoLevelFromTemplates(benchmark::State& state) {
     engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
     engine::RegisterEngineComponents();
     zintra::RegisterLevelComponents();
-    zintra::RegisterCardLookComponents();
     engine::Random::Seed(1);
     engine::Engine engine({{ZINTRA_BUILT_ASSETS}});
     // The layout's cards cover the table while they are styled.

@@ -3,9 +3,6 @@
 #include "challenge/ChallengeButton.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/ReLocateChallenge.h"
-#include "level/PauseManager.h"
-#include "level/TimeManager.h"
-#include "level/WindowLeave.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
@@ -14,9 +11,6 @@ void RegisterChallengeComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<ChallengeManager>("ChallengeManager");
     registry.Register<ReLocateChallenge>("ReLocateChallenge");
-    registry.Register<TimeManager>("TimeManager");
-    registry.Register<PauseManager>("PauseManager");
-    registry.Register<WindowLeave>("WindowLeave");
     registry.Register<ChallengeButton>("ChallengeButton");
 }
 

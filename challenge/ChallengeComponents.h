@@ -3,8 +3,7 @@
 namespace zintra {
 
 // Makes the challenge flow known to scene data: "ChallengeManager",
-// "ReLocateChallenge", and the level clock and windows "TimeManager",
-// "PauseManager" and "WindowLeave".
+// "ReLocateChallenge" and "ChallengeButton".
 void RegisterChallengeComponents();
 
 }  // namespace zintra

@@ -1,13 +1,14 @@
 #include "challenge/ChallengeManager.h"
 
 #include "challenge/ChallengeCaption.h"
+#include "challenge/Scoring.h"
 #include "challenge/SelectedButton.h"
 #include "challenge/Tester.h"
+#include "core/PanelControl.h"
 #include "core/Welkap.h"
+#include "core/WholeSeconds.h"
 #include "core/ZintraInfo.h"
-#include "level/LevelManager.h"
-#include "level/PanelControl.h"
-#include "level/WholeSeconds.h"
+#include "level/TimeManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
@@ -43,7 +44,6 @@ void ChallengeManager::Describe(engine::TypeDescription<ChallengeManager>& d) {
         .Field("star1", &ChallengeManager::star1)
         .Field("star2", &ChallengeManager::star2)
         .Field("star3", &ChallengeManager::star3)
-        .Operation("LevelCompleted", &ChallengeManager::LevelCompleted)
         .Operation("StartLevel", &ChallengeManager::StartLevel)
         .Operation("ClosePanelCompleted", &ChallengeManager::ClosePanelCompleted)
         .Operation("LoadMenu", &ChallengeManager::LoadMenu)
@@ -62,13 +62,15 @@ void ChallengeManager::OnCreate() {
     if (!RegisterAsInstance()) {
         return;
     }
+    clock_ = engine::Engine::Current().SceneRoot().GetComponentInChildren<TimeManager>();
     totalLevels = gameObject().ChildCount();
     if (totalLevels == 0) {
         Log::Error("No Levels found in Challenge...");
+        ShowCaption(GetChallengeInfo());
         return;
     }
     CollectLevels();
-    SetObjectActive(levelList.front(), true);
+    ActivateLevel(levelList.front());
     ShowStartPanel();
     FindInputBlocker();
     if (ZintraInfo* info = ZintraInfo::instance) {
@@ -109,42 +111,41 @@ void ChallengeManager::FindInputBlocker() {
     inputBlocker = canvas != nullptr ? canvas->FindChild("InputBlocker") : nullptr;
 }
 
-engine::Sequence ChallengeManager::LevelCompleted() {
-    // The level controller owns this sequence; the controller itself may go
-    // while it waits.
-    const Handle<ChallengeManager> self(this);
+void ChallengeManager::ActivateLevel(const Handle<engine::GameObject>& level) {
+    SetObjectActive(level, true);
+    ShowCaption(GetChallengeInfo());
+}
+
+void ChallengeManager::ShowCaption(const std::string& caption) {
+    if (TimeManager* clock = clock_.Get()) {
+        clock->ShowChallengeInfo(caption);
+    }
+}
+
+void ChallengeManager::LevelCompleted(const LevelResult& level) {
+    totalHits = static_cast<std::int32_t>(std::int64_t{totalHits} + level.hits);
+    totalMissed = static_cast<std::int32_t>(std::int64_t{totalMissed} + level.missed);
+    StartSequence(ShowLevelResult(level));
+}
+
+engine::Sequence ChallengeManager::ShowLevelResult(LevelResult level) {
     co_await engine::WaitSeconds{1};
-    if (!self) {
-        co_return;
-    }
-    const LevelManager* level = LevelManager::Instance();
-    if (level == nullptr) {
-        Log::Error("LevelCompleted: no level controller is live");
-        co_return;
-    }
-    const LevelResult result{level->hits, level->missed, level->levelTime};
-    if (result.levelTime <= 0) {
+    if (level.levelTime <= 0) {
         co_return;  // out of time: the times-up window takes over
     }
-    lastLevel_ = result;
-    FillLevelCompletedPanel(result);
+    lastLevel_ = level;
+    FillLevelCompletedPanel(level);
     if (!IsKidsMode()) {
-        pendingLevel_ = result;
+        pendingLevel_ = level;
         SetObjectActive(panelLevelCompleted, true);
         co_await engine::WaitWhile{
             [panel = panelLevelCompleted] { return IsObjectAnimating(panel); }};
-        if (!self) {
-            co_return;
-        }
         SetObjectActive(panelStart, false);
         co_return;
     }
     co_await engine::WaitWhile{
         [panel = panelChallengeCompleted] { return IsObjectAnimating(panel); }};
-    if (!self) {
-        co_return;
-    }
-    totalChallengeScore = LevelScore(result);
+    totalChallengeScore = level.score;
     SaveChallengeResults();
     ActivateChallengeCompleted();
 }
@@ -158,7 +159,7 @@ void ChallengeManager::FillLevelCompletedPanel(const LevelResult& level) {
     SetLabelText(levelMisses, std::to_string(level.missed) + " Misses");
     SetLabelText(levelMissesScore, std::to_string(-(std::int64_t{level.missed} * 2)));
     SetLabelText(levelTimeBonus, std::to_string(WholeSeconds(level.levelTime)));
-    SetLabelText(levelScore, std::to_string(LevelScore(level)));
+    SetLabelText(levelScore, std::to_string(level.score));
 }
 
 void ChallengeManager::StartLevel(engine::GameObject* /*buttonPanel*/) {
@@ -188,11 +189,11 @@ engine::Sequence ChallengeManager::CloseCompleted(Handle<engine::GameObject> but
     }
     levelList.erase(levelList.begin());
     totalChallengeScore =
-        static_cast<std::int32_t>(std::int64_t{totalChallengeScore} + LevelScore(finished));
+        static_cast<std::int32_t>(std::int64_t{totalChallengeScore} + finished.score);
     co_await engine::WaitSeconds{0.5};
     PlayObjectClip(panelLevelCompleted, "ClosePanel");
     if (!levelList.empty()) {
-        SetObjectActive(levelList.front(), true);
+        ActivateLevel(levelList.front());
         SetObjectActive(panelStart, true);
         co_await engine::WaitWhile{
             [panel = panelLevelCompleted] { return IsObjectAnimating(panel); }};
@@ -269,8 +270,13 @@ void ChallengeManager::LightStars() {
     }
 }
 
+// The caption shows the chapter completed whatever is left of its levels:
+// kids mode ends after the first.
 void ChallengeManager::ActivateChallengeCompleted() {
     SetObjectActive(panelChallengeCompleted, true);
+    const ZintraInfo* info = ZintraInfo::instance;
+    ShowCaption(
+        ChallengeCaption(info != nullptr ? info->activeChallenge : std::string(), totalLevels, 0));
 }
 
 void ChallengeManager::ShowStartPanel() {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "challenge/Scoring.h"
+#include "core/LevelResult.h"
+#include "level/TimeManager.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -21,9 +22,11 @@ namespace zintra {
 // the level-completed panel after it, and at the end writes the result into
 // the active player's record and shows the challenge-completed panel.
 //
-// A finished level hands its hits, misses and time left over once (the level
-// object is destroyed before the result is computed), and nothing here holds
-// a scene object across frames other than by handle.
+// A finished level hands its result over once, as a value (the level object is
+// destroyed before the challenge's result is computed); from there the
+// controller runs its own sequences and is the only writer of the totals and
+// the chapter caption. Nothing here holds a scene object across frames other
+// than by handle.
 class ChallengeManager : public engine::Component {
 public:
     // The live controller, or null.
@@ -55,15 +58,16 @@ public:
     engine::Handle<engine::GameObject> star2;
     engine::Handle<engine::GameObject> star3;
 
-    // Level play adds each finished level's hits and misses.
+    // The sums over the levels handed over so far.
     std::int32_t totalHits = 0;
     std::int32_t totalMissed = 0;
     std::int32_t totalStars = 0;
     std::int32_t totalChallengeScore = 0;
     std::int32_t totalLevels = 0;
 
-    // The level-end sequence, started by the finished level's controller.
-    engine::Sequence LevelCompleted();
+    // The hand-over of a finished level: its counts join the totals, and the
+    // level-end sequence starts a second later.
+    void LevelCompleted(const LevelResult& level);
     // Start button of the start panel; the argument is not used.
     void StartLevel(engine::GameObject* buttonPanel);
     // Continue button of the level-completed panel.
@@ -102,6 +106,9 @@ private:
     bool RegisterAsInstance();
     void CollectLevels();
     void FindInputBlocker();
+    void ActivateLevel(const engine::Handle<engine::GameObject>& level);
+    void ShowCaption(const std::string& caption);
+    engine::Sequence ShowLevelResult(LevelResult level);
     void FillLevelCompletedPanel(const LevelResult& level);
     void WriteRecord(std::int32_t success);
     void LightStars();
@@ -112,6 +119,8 @@ private:
     static inline engine::Handle<ChallengeManager> instance;
 
     engine::Handle<engine::GameObject> inputBlocker;
+    // The clock that shows the chapter caption.
+    engine::Handle<TimeManager> clock_;
     // The finished level waiting for the continue button; taken once.
     std::optional<LevelResult> pendingLevel_;
     // The level played last: the first star reads its time left.

@@ -5,7 +5,6 @@
 
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
-#include "level/LevelLoader.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -56,14 +55,6 @@ bool StartChallenge(const std::string& templateName) {
     const int colour = engine::Random::Range(0, static_cast<int>(kNodeColours.size()));
     Welkap::challengeBackground =
         Welkap::HexToColor32(kNodeColours[static_cast<std::size_t>(colour)]);
-    // A missing template is reported once, by the challenge scene.
-    if (engine.resources().HasTemplate(templateName)) {
-        if (engine::GameObject* prototype = engine.resources().Prototype(templateName)) {
-            if (const auto* loader = prototype->GetComponent<LevelLoader>()) {
-                Welkap::secondStarScore = loader->secondStarScore;
-            }
-        }
-    }
     Welkap::currentChallengeScore = player->GetChallengeScore(node);
     Welkap::currentChallengeStars = player->GetChallengeStars(node);
     Welkap::currentChallengeSuccess = player->GetChallengeSuccess(node);

@@ -10,7 +10,8 @@ namespace zintra {
 std::string NodeNameForTemplate(const std::string& templateName);
 
 // Starts the challenge template as the map's launcher does: the node's stored
-// results, colour and second-star threshold go into the global state, the
+// results and colour go into the global state (the second-star threshold
+// comes with the template, when the challenge scene instantiates it), the
 // start is recorded in the player record, and the challenge scene loads at the
 // end of the frame. False, with an error line, when no player record exists.
 bool StartChallenge(const std::string& templateName);

@@ -2,16 +2,7 @@
 
 #include <cmath>
 
-#include "level/WholeSeconds.h"
-
 namespace zintra {
-
-std::int32_t LevelScore(const LevelResult& level) {
-    // Wide intermediate, then the 32-bit wrap-around that int32 arithmetic gives.
-    const std::int64_t score = std::int64_t{level.hits} * 10 - std::int64_t{level.missed} * 2 +
-                               WholeSeconds(level.levelTime);
-    return static_cast<std::int32_t>(score);
-}
 
 float RoundHalfToEven(float value) {
     const float below = std::floor(value);

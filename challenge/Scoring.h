@@ -4,18 +4,6 @@
 
 namespace zintra {
 
-// What a finished level hands to the challenge result. Copied out of the level
-// controller when the level ends, since the level object goes before the
-// result is computed.
-struct LevelResult {
-    std::int32_t hits = 0;
-    std::int32_t missed = 0;
-    float levelTime = 0;  // seconds left when the level ended
-};
-
-// hits × 10 − misses × 2 + whole seconds left, in 32-bit arithmetic.
-std::int32_t LevelScore(const LevelResult& level);
-
 // hits ÷ (hits + misses) × 100 in single precision, rounded to the nearest
 // integer with ties to even; 0 without any attempt.
 std::int32_t ChallengeSuccess(std::int32_t totalHits, std::int32_t totalMissed);

@@ -2,10 +2,11 @@
 #include <vector>
 
 #include "challenge/ChallengeManager.h"
+#include "core/LevelResult.h"
+#include "core/PanelControl.h"
 #include "level/CardController.h"
 #include "level/CardFace.h"
 #include "level/LevelManager.h"
-#include "level/PanelControl.h"
 #include "level/TargetCardController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -152,14 +153,6 @@ engine::Sequence LevelManager::CloseMiss() {
 // Every picture is matched: the challenge takes over half a second later.
 engine::Sequence LevelManager::CompleteLevel() {
     levelStarted = false;
-    if (ChallengeManager* challenge = ChallengeManager::Instance()) {
-        challenge->totalHits += hits;
-        challenge->totalMissed += missed;
-    } else {
-        Log::Error(
-            "Level completed without a challenge controller: its hits and misses count "
-            "nowhere");
-    }
     engine::GameObject* buttons = engine::Engine::Current().Find("Canvas/Panel Main/Panel Buttons");
     if (buttons != nullptr) {
         PlayObjectClip(buttons, "ClosePanel");
@@ -167,12 +160,17 @@ engine::Sequence LevelManager::CompleteLevel() {
         Log::Error("Level completed: no Canvas/Panel Main/Panel Buttons to close");
     }
     co_await engine::WaitSeconds{kCloseDelaySeconds};
-    if (ChallengeManager* challenge = ChallengeManager::Instance()) {
-        StartSequence(challenge->LevelCompleted());
-    } else {
-        Log::Error("Level completed without a challenge controller: no level result to show");
-    }
+    HandOverResult();
     EndAttempt();
+}
+
+void LevelManager::HandOverResult() const {
+    ChallengeManager* challenge = ChallengeManager::Instance();
+    if (challenge == nullptr) {
+        Log::Error("Level completed without a challenge controller: its result counts nowhere");
+        return;
+    }
+    challenge->LevelCompleted(MakeLevelResult(hits, missed, levelTime));
 }
 
 engine::Sequence LevelManager::WaitForTarget() {

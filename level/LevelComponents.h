@@ -2,7 +2,9 @@
 
 namespace zintra {
 
-// Makes the level components known to data by their type names.
+// Makes level play known to data by its type names: the level set-up and
+// controller, the cards and their looks and motions, the level clock and the
+// pause and leave windows.
 void RegisterLevelComponents();
 
 }  // namespace zintra

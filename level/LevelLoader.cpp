@@ -79,6 +79,9 @@ void LevelLoader::HandOver(LevelManager& manager, std::size_t i) const {
         manager.doubleDeck = doubleDeck[i];
         manager.doubleDecker = true;
     }
+    if (HasEntry(cardType, i)) {
+        manager.cardType = cardType[i];
+    }
 }
 
 void LevelLoader::HandOverLayout(engine::GameObject& level, std::size_t i) const {

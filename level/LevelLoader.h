@@ -16,7 +16,8 @@ class LevelManager;
 // The configuration of a challenge, on the root of its template: creates one
 // level object per levelList entry and hands each level its values. Entry i of
 // every list belongs to level i; a level without an entry keeps its template's
-// value. Publishes the second-star threshold and the card-type names.
+// value. Publishes the second-star threshold and the card-type names; it is
+// their only writer.
 class LevelLoader : public engine::Component {
 public:
     using CardType = zintra::CardType;

@@ -45,6 +45,8 @@ public:
     bool doubleDecker = false;
     engine::Handle<engine::GameObject> doubleDeck;
     bool easyTargetGame = false;
+    // The face style of every card of the level.
+    CardType cardType = CardType::Flat;
 
     // Play state.
     engine::Handle<engine::GameObject> target;
@@ -103,6 +105,15 @@ public:
     // Stores the card in the attempt slot of the current openCards count.
     void FillCards(engine::GameObject* go);
 
+    // The clock's steps; the level clock calls them, and only this controller
+    // changes its time fields.
+    // The preview starts: the level runs from now until its last hit.
+    void StartPlay();
+    void CountPreviewSecond();
+    // The seconds of a preview cut short are added to the playing time.
+    void EndPreview();
+    void CountLevelSecond();
+
     // The target card or sound card: the first child of the level's child 1
     // once the card sits in its card container, child 1 itself before.
     engine::GameObject* SpecialCard() const;
@@ -117,6 +128,7 @@ public:
             .Field("doubleDecker", &LevelManager::doubleDecker)
             .Field("doubleDeck", &LevelManager::doubleDeck)
             .Field("easyTargetGame", &LevelManager::easyTargetGame)
+            .Field("cardType", &LevelManager::cardType)
             .Operation("ListenerOpenCard", &LevelManager::ListenerOpenCard)
             .Operation("MatchCards", &LevelManager::MatchCards)
             .Operation("CloseAllCards", &LevelManager::CloseAllCards)
@@ -167,6 +179,7 @@ private:
     engine::Sequence CloseHit();
     engine::Sequence CloseMiss();
     engine::Sequence CompleteLevel();
+    void HandOverResult() const;
     engine::Sequence WaitForTarget();
     void RefreshTarget();
     void RefreshSound(engine::GameObject& face);

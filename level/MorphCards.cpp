@@ -1,6 +1,5 @@
 #include "level/MorphCards.h"
 
-#include "challenge/ChallengeManager.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
 #include "level/CardLook.h"
@@ -16,21 +15,20 @@
 namespace zintra {
 namespace {
 
-constexpr double kLevelPollSeconds = 0.1;
+// The level sets itself up, and names the card after its picture, within its
+// creation step; the card is restyled a little later, still under cover.
+constexpr double kRestyleDelaySeconds = 0.1;
 constexpr engine::Color32 kClearBlocker{255, 255, 255, 0};
 
-// The style of the running level, or "Flat" when the challenge names none for
-// it (or no challenge is running).
-std::string RunningLevelCardType() {
-    const ChallengeManager* challenge = ChallengeManager::Instance();
-    if (challenge == nullptr) {
-        return "Flat";
+// The level the card belongs to: the nearest one above it.
+const LevelManager* LevelOf(const engine::GameObject& card) {
+    for (const engine::GameObject* above = card.parent(); above != nullptr;
+         above = above->parent()) {
+        if (const auto* level = above->GetComponent<LevelManager>()) {
+            return level;
+        }
     }
-    const auto index = challenge->GetLevelIndex();
-    if (index < 0 || static_cast<std::size_t>(index) >= Welkap::cardType.size()) {
-        return "Flat";
-    }
-    return Welkap::cardType[static_cast<std::size_t>(index)];
+    return nullptr;
 }
 
 // These two challenges draw pictures that fill the whole card.
@@ -75,12 +73,7 @@ engine::Sequence MorphCards::HandleContainer() {
     backCard = AddDecoration("Back");
     frontCard = AddDecoration("Front");
     CoverScreen();
-    // The layout, and so this card, is built before its level controller has
-    // registered and dealt; waiting at least once lets the whole level finish
-    // its set-up, which names the card after its picture.
-    do {
-        co_await engine::WaitSeconds{kLevelPollSeconds};
-    } while (LevelManager::Instance() == nullptr);
+    co_await engine::WaitSeconds{kRestyleDelaySeconds};
     WrapInContainer();
     MorphCard();
     UncoverScreen();
@@ -91,11 +84,13 @@ void MorphCards::MorphCard() {
                   engine::Engine::Current().resources());
     ApplyKindLook(look);
     look.FrontScale(0.95f);
-    cardType = RunningLevelCardType();
-    if (cardType == "Flat") {
+    const LevelManager* level = LevelOf(gameObject());
+    const CardType style = level != nullptr ? level->cardType : CardType::Flat;
+    cardType = engine::EnumName(style);
+    if (style == CardType::Flat) {
         return;
     }
-    ApplyCardStyle(engine::EnumFromName<CardType>(cardType).value_or(CardType::Outline), look);
+    ApplyCardStyle(style, look);
     if (PlaysWithSmallFaces()) {
         look.FrontScale(0.75f);
     }

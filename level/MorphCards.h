@@ -14,12 +14,12 @@ class CardLook;
 
 // Gives a card (a playing card, the target card or the sound card) the look
 // of its level's face style. On creation the card gets its back and front
-// decorations; once the level has been set up the card is wrapped in a card
-// container and restyled, while the input blocker covers the screen in the
-// challenge's colour.
+// decorations; once its level has been set up the card is wrapped in a card
+// container and restyled by its level's face style, while the input blocker
+// covers the screen in the challenge's colour.
 class MorphCards : public engine::Component {
 public:
-    // Restyles the card by its kind and the running level's face style.
+    // Restyles the card by its kind and its level's face style.
     void MorphCard();
     // Decorates, waits for the level, wraps and restyles the card.
     engine::Sequence HandleContainer();

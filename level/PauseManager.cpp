@@ -1,6 +1,6 @@
 #include "level/PauseManager.h"
 
-#include "level/PanelControl.h"
+#include "core/PanelControl.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 

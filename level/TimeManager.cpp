@@ -1,13 +1,13 @@
 #include "level/TimeManager.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "challenge/ChallengeManager.h"
+#include "core/PanelControl.h"
+#include "core/WholeSeconds.h"
 #include "level/LevelManager.h"
-#include "level/PanelControl.h"
-#include "level/WholeSeconds.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -72,7 +72,6 @@ void TimeManager::Describe(engine::TypeDescription<TimeManager>& d) {
         .Operation("StartChallengeDelayed", &TimeManager::StartChallengeDelayed)
         .Operation("UpdateChapterName", &TimeManager::UpdateChapterName)
         .Operation("UpdateChapterNameDelayed", &TimeManager::UpdateChapterNameDelayed)
-        .Operation("ShowChallengeInfo", &TimeManager::ShowChallengeInfo)
         .Operation("PlayOrdinaryMemory", &TimeManager::PlayOrdinaryMemory)
         .Operation("CountDown", &TimeManager::CountDown);
 }
@@ -80,7 +79,6 @@ void TimeManager::Describe(engine::TypeDescription<TimeManager>& d) {
 void TimeManager::OnCreate() {
     engine::GameObject* canvas = engine::Engine::Current().Find("Canvas");
     inputBlocker = canvas != nullptr ? canvas->FindChild("InputBlocker") : nullptr;
-    StartSequence(ShowChallengeInfo());
 }
 
 void TimeManager::OnFrame() {
@@ -123,11 +121,8 @@ void TimeManager::UpdateChapterNameDelayed() {
     }
 }
 
-engine::Sequence TimeManager::ShowChallengeInfo() {
-    while (ChallengeManager::Instance() == nullptr) {
-        co_await engine::WaitSeconds{0.1};
-    }
-    SetLabelText(challengeName, ChallengeManager::Instance()->GetChallengeInfo());
+void TimeManager::ShowChallengeInfo(std::string caption) {
+    SetLabelText(challengeName, std::move(caption));
 }
 
 engine::Sequence TimeManager::PlayOrdinaryMemory() {
@@ -155,7 +150,7 @@ engine::Sequence TimeManager::CountDown() {
     }
     co_await engine::WaitSeconds{1};
     while (Live(level) != nullptr && level->previewTime >= 1 && !breakPreview) {
-        level->previewTime -= 1;
+        level->CountPreviewSecond();
         ShowNumber(previewTime, level->previewTime);
         Log::Debug("previewTime: " + std::to_string(level->previewTime));
         co_await engine::WaitSeconds{1};
@@ -179,7 +174,7 @@ engine::Sequence TimeManager::CountDown() {
 }
 
 void TimeManager::StartPreview(LevelManager& level) {
-    level.levelStarted = true;
+    level.StartPlay();
     CallOnLevel(level, "OpenCloseAll");
     SetPanelShown(challengeName, false);
     SetPanelShown(levelTime, false);
@@ -189,14 +184,12 @@ void TimeManager::StartPreview(LevelManager& level) {
 
 void TimeManager::EndPreview(LevelManager& level) {
     Log::Debug("previewTime's Up...");
-    // The seconds of a preview cut short are added to the playing time.
-    level.levelTime += static_cast<float>(std::max(level.previewTime, 0));
-    level.previewTime = 0;
+    level.EndPreview();
     CallOnLevel(level, "OpenCloseAll");
     level.previewEnded = true;
     CallOnLevel(level, "AutoFlipTargetCard");
     if (ChallengeManager* challenge = ChallengeManager::Instance()) {
-        SetObjectActive(challenge->panelStart, true);
+        challenge->ShowStart();
     }
     SetPanelShown(previewTime, false);
     ColourLevelTime(kPlayingColour);
@@ -205,7 +198,7 @@ void TimeManager::EndPreview(LevelManager& level) {
 }
 
 void TimeManager::TickDown(LevelManager& level) {
-    level.levelTime -= 1;
+    level.CountLevelSecond();
     if (level.levelTime <= kLastSeconds) {
         ColourLevelTime(kLastSecondsColour);
         PlayTick();
@@ -217,9 +210,6 @@ void TimeManager::ShowCaptionPanel() {
     SetPanelShown(levelTime, false);
     SetPanelShown(previewTime, false);
     SetPanelShown(challengeName, true);
-    if (const ChallengeManager* challenge = ChallengeManager::Instance()) {
-        SetLabelText(challengeName, challenge->GetChallengeInfo());
-    }
 }
 
 void TimeManager::ColourLevelTime(engine::Color32 colour) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -14,9 +16,10 @@ class LevelManager;
 // The clock of each level: a preview of the open cards that a touch cuts
 // short, then the countdown of the level's time once per second, the last ten
 // seconds in red with a tick, and the times-up window when it runs out.
-// Between levels it shows the chapter caption. The clock's values live in the
-// level controller; each text sits in a panel of its own (its parent), shown
-// and hidden whole. The object's audio player holds the tick.
+// Between levels it shows the chapter caption that the challenge hands it. The
+// clock's values live in the level controller, which alone changes them; each
+// text sits in a panel of its own (its parent), shown and hidden whole. The
+// object's audio player holds the tick.
 class TimeManager : public engine::Component {
 public:
     engine::Handle<engine::Text> challengeName;
@@ -28,19 +31,19 @@ public:
     // Start control of the start panel.
     void StartChallenge();
     void StartChallengeDelayed();
-    // Refreshes the caption a second later.
+    // Refreshes the caption from the challenge a second later.
     void UpdateChapterName();
     void UpdateChapterNameDelayed();
+    // The challenge's caption: shown whenever the caption panel is.
+    void ShowChallengeInfo(std::string caption);
 
-    engine::Sequence ShowChallengeInfo();
     engine::Sequence PlayOrdinaryMemory();
     engine::Sequence CountDown();
 
     static void Describe(engine::TypeDescription<TimeManager>& d);
 
 protected:
-    // Creation step: finds the input blocker and waits for the challenge
-    // controller to show its caption.
+    // Creation step: finds the input blocker.
     void OnCreate() override;
     // Per-frame tick: a touch while the level runs ends the preview.
     void OnFrame() override;

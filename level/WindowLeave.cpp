@@ -1,8 +1,8 @@
 #include "level/WindowLeave.h"
 
+#include "core/PanelControl.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
-#include "level/PanelControl.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/settings/SettingsStore.h"

@@ -8,7 +8,8 @@ namespace zintra {
 
 // The window that asks whether to abandon the challenge; its child 0 is the
 // animated panel. Leaving drops the running level, removes the challenge's
-// record when it has no stars yet and returns to the menu.
+// record when it has no stars yet and returns to the menu. The times-up
+// window leaves the same way.
 class WindowLeave : public engine::Component {
 public:
     // Keeps playing: the window closes.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "challenge/ChallengeManager.h"
 #include "challenge/ChallengeScene.h"
 #include "core/Welkap.h"
@@ -73,21 +75,24 @@ TEST_F(ChallengeFlowTest, AdultsTwoLevelsAddUpToTheResult) {
 
     PressStart();
     Seconds(3);
-    FinishLevel(8, 2, 12.6f);
+    FinishLevel(2);
     Seconds(2);
     EXPECT_TRUE(IsActive("Canvas/Panel Level Completed"));
     EXPECT_FALSE(IsActive("Canvas/Panel Start"));
     EXPECT_EQ(Label("Canvas/Panel Level Completed/Title"), "- Stage 1/2 Completed -");
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits"), "8 Hits");
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits Score"), "80");
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits"), "2 Hits");
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits Score"), "20");
     EXPECT_EQ(Label("Canvas/Panel Level Completed/Misses"), "2 Misses");
     EXPECT_EQ(Label("Canvas/Panel Level Completed/Misses Score"), "-4");
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Time Bonus"), "12");
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Score"), "88");
+    // The clock stopped at the last pair: its seconds are the bonus.
+    const int firstBonus = std::stoi(Label("Canvas/Clock/Time Panel/Seconds"));
+    EXPECT_GT(firstBonus, 50);
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Time Bonus"), std::to_string(firstBonus));
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Score"), std::to_string(16 + firstBonus));
 
     PressNext();
     Seconds(2);
-    EXPECT_EQ(Challenge().totalChallengeScore, 88);
+    EXPECT_EQ(Challenge().totalChallengeScore, 16 + firstBonus);
     EXPECT_EQ(Object("Canvas/Challenge/Levels").ChildCount(), 1);
     EXPECT_EQ(Level().gameObject().name(), "LevelB");
     EXPECT_EQ(Challenge().GetLevelIndex(), 1);
@@ -97,11 +102,12 @@ TEST_F(ChallengeFlowTest, AdultsTwoLevelsAddUpToTheResult) {
 
     PressStart();
     Seconds(3);
-    FinishLevel(6, 0, 0.9f);
+    FinishLevel();
     Seconds(2);
     EXPECT_EQ(Label("Canvas/Panel Level Completed/Title"), "- Stage 2/2 Completed -");
     EXPECT_EQ(Label("Canvas/Panel Level Completed/Misses Score"), "0");
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Score"), "60");
+    const int secondBonus = std::stoi(Label("Canvas/Clock/Time Panel/Seconds"));
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Score"), std::to_string(20 + secondBonus));
     PressNext();
     Seconds(2);
 
@@ -109,11 +115,12 @@ TEST_F(ChallengeFlowTest, AdultsTwoLevelsAddUpToTheResult) {
     EXPECT_EQ(Object("Canvas/Challenge/Levels").ChildCount(), 0);
     ASSERT_TRUE(IsActive("Canvas/Panel Challenge Completed"));
     EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Player"), "Player 1");
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "148");
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Hits"), "14");
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"),
+              std::to_string(36 + firstBonus + secondBonus));
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Hits"), "4");
     EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Misses"), "2");
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "88");
-    EXPECT_EQ(Challenge().totalStars, 2);
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "67");
+    EXPECT_EQ(Challenge().totalStars, 2) << "time left and the score reached, but misses";
     const engine::Color32 lit{255, 255, 255, 255};
     const engine::Color32 unlit{64, 64, 64, 255};
     EXPECT_EQ(
@@ -137,14 +144,15 @@ TEST_F(ChallengeFlowTest, KidsModeEndsWithTheResultAfterTheFirstLevel) {
     Seconds(1.1);
     PressStart();
     Seconds(3);
-    FinishLevel(5, 1, 20.2f);
+    FinishLevel(1);
     Seconds(2);
 
     EXPECT_FALSE(IsActive("Canvas/Panel Level Completed"));
     ASSERT_TRUE(IsActive("Canvas/Panel Challenge Completed"));
-    EXPECT_EQ(Challenge().totalChallengeScore, 68);
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "68");
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "83");
+    const int bonus = std::stoi(Label("Canvas/Clock/Time Panel/Seconds"));
+    EXPECT_EQ(Challenge().totalChallengeScore, 18 + bonus);
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), std::to_string(18 + bonus));
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "67");
     EXPECT_EQ(Challenge().totalStars, 2);
 
     // The continue button has no level waiting in kids mode.
@@ -159,7 +167,7 @@ TEST_F(ChallengeFlowTest, TheContinueButtonIsHeldUntilThePanelHasClosed) {
     auto& next = *Object("Canvas/Panel Level Completed/Next").GetComponent<engine::Button>();
     PressStart();
     Seconds(3);
-    FinishLevel(4, 0, 30.0f);
+    FinishLevel();
     Seconds(2);
     PressNext();
     Seconds(0.5);
@@ -169,7 +177,7 @@ TEST_F(ChallengeFlowTest, TheContinueButtonIsHeldUntilThePanelHasClosed) {
 
     PressStart();
     Seconds(3);
-    FinishLevel(4, 0, 30.0f);
+    FinishLevel();
     Seconds(2);
     PressNext();
     Seconds(2);
@@ -178,15 +186,29 @@ TEST_F(ChallengeFlowTest, TheContinueButtonIsHeldUntilThePanelHasClosed) {
 }
 
 TEST_F(ChallengeFlowTest, ALevelOutOfTimeShowsNoPanelAndNoResult) {
-    LoadChallenge("ONE_LEVEL");
+    LoadChallenge("SHORT_LEVEL");
     Seconds(1.1);
     PressStart();
-    Seconds(3);
-    FinishLevel(3, 0, 0.0f);
-    Seconds(3);
+    Seconds(16);
+    EXPECT_TRUE(IsActive("Canvas/Times Up"));
     EXPECT_FALSE(IsActive("Canvas/Panel Level Completed"));
     EXPECT_FALSE(IsActive("Canvas/Panel Challenge Completed"));
+    EXPECT_EQ(Challenge().totalHits, 0);
     EXPECT_TRUE(StoredChallengeRecord().is_null());
+}
+
+TEST_F(ChallengeFlowTest, PairsFoundAfterTheTimeIsUpGiveNoResult) {
+    LoadChallenge("SHORT_LEVEL");
+    Seconds(1.1);
+    PressStart();
+    // The cards still turn once the times-up window is open.
+    Seconds(14);
+    FinishLevel();
+    Seconds(3);
+    EXPECT_TRUE(IsActive("Canvas/Times Up"));
+    EXPECT_EQ(Challenge().totalHits, 2) << "the level's counts are handed over all the same";
+    EXPECT_FALSE(IsActive("Canvas/Panel Level Completed"));
+    EXPECT_FALSE(IsActive("Canvas/Panel Challenge Completed"));
 }
 
 TEST_F(ChallengeFlowTest, ContinuePressedTwiceLeavesTheNextLevelToBePlayed) {
@@ -194,15 +216,16 @@ TEST_F(ChallengeFlowTest, ContinuePressedTwiceLeavesTheNextLevelToBePlayed) {
     Seconds(1.1);
     PressStart();
     Seconds(3);
-    FinishLevel(4, 0, 30.0f);
+    FinishLevel();
     Seconds(2);
+    const int score = std::stoi(Label("Canvas/Panel Level Completed/Score"));
     PressNext();
     Frames(2);
     PressNext();
     Seconds(2);
     EXPECT_EQ(Object("Canvas/Challenge/Levels").ChildCount(), 1);
     EXPECT_EQ(Level().gameObject().name(), "LevelB");
-    EXPECT_EQ(Challenge().totalChallengeScore, 70);
+    EXPECT_EQ(Challenge().totalChallengeScore, score);
 }
 
 TEST_F(ChallengeFlowTest, TheLevelEndSurvivesItsLevelGoingFirst) {
@@ -210,14 +233,13 @@ TEST_F(ChallengeFlowTest, TheLevelEndSurvivesItsLevelGoingFirst) {
     Seconds(1.1);
     PressStart();
     Seconds(3);
-    // The level-end sequence runs on the challenge controller here, so that
-    // it outlives the level removed during its first wait.
-    Level().levelStarted = false;
-    Challenge().StartSequence(Challenge().LevelCompleted());
+    FinishLevel();
+    // The level has handed its result over; it may go before the panel shows.
+    Seconds(0.6);
     Engine().Destroy(&Level().gameObject());
     Seconds(2);
-    EXPECT_TRUE(log_.HasError("LevelCompleted: no level controller is live"));
-    EXPECT_FALSE(IsActive("Canvas/Panel Level Completed"));
+    EXPECT_TRUE(IsActive("Canvas/Panel Level Completed"));
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits"), "2 Hits");
 }
 
 TEST_F(ChallengeFlowTest, ASecondControllerDeactivatesItsOwnObject) {

@@ -34,33 +34,36 @@ protected:
     }
 };
 
+// A perfect play of ONE_LEVEL scores 20 and the seconds left, well over 60
+// and under 100.
 struct HighScoreCase {
+    const char* name;
     int storedBest;
-    int expectedScore;
+    bool stored;
     bool expectedFlag;
-    bool bannerShown;
-    const char* bannerText;
 };
 
-TEST_F(ChallengeResultTest, AScoreOf50AgainstTheStoredBest) {
+TEST_F(ChallengeResultTest, ANewScoreAgainstTheStoredBest) {
     const HighScoreCase cases[] = {
-        {0, 50, false, false, "50"},  // a first score gets no banner
-        {40, 50, true, true, "50"},
-        {60, 60, false, false, "editor"},
+        {"a first score gets no banner", 0, true, false},
+        {"a beaten best gets the banner", 40, true, true},
+        {"a best not beaten stays", 1000, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("stored best " + std::to_string(c.storedBest));
+        SCOPED_TRACE(c.name);
         ZintraInfo& info = StartWithStoredResult(c.storedBest, 0, 0, true);
         EXPECT_FALSE(info.GetHighScore(kAlias)) << "cleared at the start of the challenge";
-        PlayLevel(4, 0, 10.5f);  // 40 + 10
+        PlayLevel();
 
         ASSERT_TRUE(IsActive("Canvas/Panel Challenge Completed"));
-        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "50");
-        EXPECT_EQ(info.GetChallengeScore(kAlias), c.expectedScore);
+        const std::string score = Label("Canvas/Panel Challenge Completed/Score");
+        const int expectedScore = c.stored ? std::stoi(score) : c.storedBest;
+        EXPECT_EQ(info.GetChallengeScore(kAlias), expectedScore);
         EXPECT_EQ(info.GetHighScore(kAlias), c.expectedFlag);
-        EXPECT_EQ(IsActive("Canvas/Panel Challenge Completed/High Score"), c.bannerShown);
-        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/High Score/Value"), c.bannerText);
-        EXPECT_EQ(Welkap::currentChallengeScore, c.expectedScore);
+        EXPECT_EQ(IsActive("Canvas/Panel Challenge Completed/High Score"), c.expectedFlag);
+        EXPECT_EQ(Label("Canvas/Panel Challenge Completed/High Score/Value"),
+                  c.stored ? score : "editor");
+        EXPECT_EQ(Welkap::currentChallengeScore, expectedScore);
         Engine().LoadSceneNow("Menu");
         Engine().Destroy(&info.gameObject());
         Frames(1);
@@ -73,7 +76,7 @@ TEST_F(ChallengeResultTest, TheRecordIsSavedOnceTheResultIsWrittenAndNotBefore) 
     const std::string before = settings.GetString("_Player1");
     PressStart();
     Seconds(3);
-    FinishLevel(4, 0, 10.5f);
+    FinishLevel();
     Seconds(2);
     EXPECT_EQ(settings.GetString("_Player1"), before) << "nothing is saved during the challenge";
 
@@ -81,7 +84,7 @@ TEST_F(ChallengeResultTest, TheRecordIsSavedOnceTheResultIsWrittenAndNotBefore) 
     Seconds(2);
     const engine::Json stored = StoredChallengeRecord();
     ASSERT_FALSE(stored.is_null());
-    EXPECT_EQ(stored["score"], 50);
+    EXPECT_EQ(stored["score"], std::stoi(Label("Canvas/Panel Challenge Completed/Score")));
     EXPECT_EQ(stored["stars"], 3);
     EXPECT_EQ(stored["success"], 100);
     EXPECT_EQ(stored["visits"], 1);
@@ -89,8 +92,8 @@ TEST_F(ChallengeResultTest, TheRecordIsSavedOnceTheResultIsWrittenAndNotBefore) 
 
 TEST_F(ChallengeResultTest, ResultsNeverLowerWhatTheRecordHolds) {
     ZintraInfo& info = StartWithStoredResult(200, 3, 100, false);
-    PlayLevel(2, 3, 5.0f);  // 20 − 6 + 5 = 19, one star, 40 %
-    EXPECT_EQ(Challenge().totalStars, 1);
+    PlayLevel(3);  // 2 hits in 5 attempts: 40 %
+    EXPECT_EQ(Challenge().totalStars, 2);
     EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "40");
     EXPECT_EQ(info.GetChallengeScore(kAlias), 200);
     EXPECT_EQ(info.GetChallengeStars(kAlias), 3);
@@ -101,11 +104,15 @@ TEST_F(ChallengeResultTest, ResultsNeverLowerWhatTheRecordHolds) {
 }
 
 TEST_F(ChallengeResultTest, ANegativeScoreIsNeverStored) {
-    ZintraInfo& info = StartWithStoredResult(0, 0, 0, false);
-    PlayLevel(1, 20, 5.0f);  // 10 − 40 + 5
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Score"), "-25");
+    ZintraInfo& info = StartPlayer("SHORT_LEVEL");
+    ASSERT_TRUE(Engine().LoadSceneNow("Challenge"));
+    Frames(1);
+    Seconds(1.1);
+    PlayLevel(13);  // 20 − 26 and the few seconds left
+    const int score = std::stoi(Label("Canvas/Panel Challenge Completed/Score"));
+    EXPECT_LT(score, 0);
     EXPECT_EQ(info.GetChallengeScore(kAlias), 0);
-    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "5");
+    EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Success"), "13");
     EXPECT_EQ(info.GetChallengeStars(kAlias), 1);
 }
 
@@ -130,7 +137,7 @@ TEST_F(ChallengeResultTest, OnlyTheNamedTesterPlaysAsWelkap) {
         ASSERT_TRUE(Engine().LoadSceneNow("Challenge"));
         Frames(1);
         Seconds(1.1);
-        PlayLevel(4, 0, 10.5f);
+        PlayLevel();
         EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Player"), c.shown);
         Engine().LoadSceneNow("Menu");
         Engine().Destroy(&info.gameObject());

@@ -1,12 +1,16 @@
 #include "challenge/ChallengeScene.h"
 
 #include <filesystem>
+#include <iterator>
+#include <map>
 
 #include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
 #include "core/Welkap.h"
+#include "level/CardController.h"
 #include "level/LevelComponents.h"
 #include "platform/EngineComponents.h"
+#include "platform/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
@@ -115,22 +119,42 @@ void ChallengeScene::PressNext() {
     Click("Canvas/Panel Level Completed/Next");
 }
 
-void ChallengeScene::FinishLevel(int hits, int missed, float levelTime) {
-    zintra::LevelManager& level = Level();
-    level.hits = hits;
-    level.missed = missed;
-    level.levelTime = levelTime;
-    level.levelStarted = false;
-    Challenge().totalHits += hits;
-    Challenge().totalMissed += missed;
-    Seconds(0.5);
-    zintra::LevelManager::Instance()->StartSequence(Challenge().LevelCompleted());
+void ChallengeScene::TurnCard(engine::GameObject& card) {
+    // Off the canvas, so that no control takes the finger.
+    constexpr engine::Vec2 kOffCanvas{-100, -100};
+    engine::Input::PointerDown(1, kOffCanvas);
+    Frames(1);
+    card.GetComponent<zintra::CardController>()->FlipCard();
+    engine::Input::PointerUp(1, kOffCanvas);
+    Frames(1);
 }
 
-void ChallengeScene::PlayLevel(int hits, int missed, float levelTime) {
+void ChallengeScene::FinishLevel(int misses) {
+    constexpr double kAttemptCloses = 0.55;
+    std::map<std::string, std::vector<engine::GameObject*>> pairs;
+    const engine::GameObject& layout = *Level().gameObject().GetChild(0);
+    for (int i = 0; i < layout.ChildCount(); ++i) {
+        pairs[layout.GetChild(i)->name()].push_back(layout.GetChild(i));
+    }
+    ASSERT_EQ(pairs.size(), 2u) << "two pictures on the table";
+    engine::GameObject* one = pairs.begin()->second.front();
+    engine::GameObject* other = std::next(pairs.begin())->second.front();
+    for (int i = 0; i < misses; ++i) {
+        TurnCard(*one);
+        TurnCard(*other);
+        Seconds(kAttemptCloses);
+    }
+    for (const auto& [picture, cards] : pairs) {
+        TurnCard(*cards[0]);
+        TurnCard(*cards[1]);
+        Seconds(kAttemptCloses);
+    }
+}
+
+void ChallengeScene::PlayLevel(int misses) {
     PressStart();
     Seconds(3);
-    FinishLevel(hits, missed, levelTime);
+    FinishLevel(misses);
     Seconds(2);
     PressNext();
     Seconds(2);

@@ -39,7 +39,8 @@ struct Services {
 // The challenge scene of the fixtures: a set-up object with the level
 // container, the clock, the start, level-completed and challenge-completed
 // panels, the times-up, pause and leave windows and the input blocker.
-// Challenge templates: TWO_LEVELS, ONE_LEVEL, NO_LEVELS.
+// Challenge templates: TWO_LEVELS, ONE_LEVEL, SHORT_LEVEL (12 s), NO_LEVELS;
+// each level is a classic table of two pairs, played from the first second.
 class ChallengeScene : protected Services, public testsupport::EngineFixture {
 protected:
     ChallengeScene();
@@ -66,11 +67,14 @@ protected:
     void PressStart();
     // The level-completed panel's continue button.
     void PressNext();
-    // What the level's last hit does: the totals grow, the level stops, and
-    // half a second later the level-end sequence starts on the level.
-    void FinishLevel(int hits, int missed, float levelTime);
+    // Turns the card as a tap does: with one finger on the glass, through the
+    // card's own handler.
+    void TurnCard(engine::GameObject& card);
+    // Plays the running level to its last pair: that many wrong pairs first,
+    // then every pair, each attempt left to close before the next.
+    void FinishLevel(int misses = 0);
     // The whole of one adults level: start, finish, continue.
-    void PlayLevel(int hits, int missed, float levelTime);
+    void PlayLevel(int misses = 0);
 
     // The record of the active challenge as stored in the settings, or null.
     engine::Json StoredChallengeRecord(const std::string& alias = "Bat Island - Chapter 7");

@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "challenge/Scoring.h"
 
 namespace {
 
 using zintra::ChallengeSuccess;
 using zintra::CountStars;
-using zintra::LevelResult;
-using zintra::LevelScore;
 using zintra::RoundHalfToEven;
 using zintra::StarRule;
-
-struct LevelCase {
-    LevelResult level;
-    int expected;
-};
-
-TEST(LevelScoreTest, HitsMissesAndWholeSecondsLeft) {
-    const LevelCase cases[] = {
-        {{8, 2, 12.6f}, 88},   // 80 − 4 + 12
-        {{6, 0, 0.9f}, 60},    // the fraction is cut off
-        {{0, 3, 5.0f}, -1},    // misses alone push the score below zero
-        {{4, 0, -0.5f}, 40},   // −0.5 s truncates towards zero, to 0
-        {{0, 0, 30.99f}, 30},  //
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(LevelScore(c.level), c.expected)
-            << c.level.hits << " hits, " << c.level.missed << " misses, " << c.level.levelTime;
-    }
-}
-
-TEST(LevelScoreTest, AbsurdTimesSaturateInsteadOfOverflowing) {
-    EXPECT_EQ(LevelScore({0, 0, 1e30f}), 2147483647);
-    EXPECT_EQ(LevelScore({0, 0, std::numeric_limits<float>::quiet_NaN()}), 0);
-}
 
 struct SuccessCase {
     int hits;

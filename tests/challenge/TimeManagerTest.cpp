@@ -218,19 +218,17 @@ TEST_F(TimeManagerTest, ALevelCompletedInTimeStopsTheClockWhereItWas) {
     while (Label(kTime) != "20") {
         Frames(1);
     }
-    // The last hit: the level stops, and the clock at its next test.
-    Level().levelStarted = false;
-    Challenge().totalHits += 4;
+    FinishLevel();
+    const std::string stoppedAt = Label(kTime);
+    const float timeLeft = Level().levelTime;
+    // The clock ends at its next test, without another second.
     Seconds(1.5);
-    EXPECT_FLOAT_EQ(Level().levelTime, 20);
+    EXPECT_FLOAT_EQ(Level().levelTime, timeLeft);
     EXPECT_FALSE(IsActive(kTimePanel));
     EXPECT_TRUE(IsActive(kCaptionPanel));
-
-    Level().hits = 4;
-    Level().StartSequence(Challenge().LevelCompleted());
-    Seconds(2);
+    Seconds(1);
     EXPECT_FALSE(IsActive("Canvas/Times Up"));
-    EXPECT_EQ(Label("Canvas/Panel Level Completed/Time Bonus"), "20");
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Time Bonus"), stoppedAt);
 }
 
 TEST_F(TimeManagerTest, PressingStartTwiceRunsOneClock) {

@@ -185,15 +185,16 @@ TEST_F(AttemptTest, TheLastHitAddsTheLevelToTheChallengeOnceAndStopsTheLevel) {
     EXPECT_EQ(level.missed, 1);
     EXPECT_TRUE(level.deckList.empty());
     EXPECT_FALSE(level.levelStarted);
-    EXPECT_EQ(Challenge().totalHits, 4);
-    EXPECT_EQ(Challenge().totalMissed, 1);
     const auto* buttons = panelButtons_->GetComponent<engine::Animation>();
     EXPECT_TRUE(buttons->IsPlaying());
     EXPECT_EQ(buttons->CurrentClip(), "ClosePanel");
-    EXPECT_TRUE(blocker_->activeSelf()) << "until the level-end sequence starts";
+    EXPECT_TRUE(blocker_->activeSelf()) << "until the level is handed over";
+    EXPECT_EQ(Challenge().totalHits, 0);
 
     Seconds(0.5);
     EXPECT_FALSE(blocker_->activeSelf());
+    EXPECT_EQ(Challenge().totalHits, 4);
+    EXPECT_EQ(Challenge().totalMissed, 1);
     Seconds(1.1);
     // The level-end sequence scores 4 hits, 1 miss and the 60 s left.
     EXPECT_EQ(levelScore_->text, "98");

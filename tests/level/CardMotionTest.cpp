@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "level/RotateCards.h"
@@ -24,10 +23,7 @@ using zintra::TweenSquare;
 class CardMotionTest : public testsupport::EngineFixture {
 protected:
     // Registered by name before any is added by type, as the game does.
-    CardMotionTest() {
-        zintra::RegisterLevelComponents();
-        zintra::RegisterCardLookComponents();
-    }
+    CardMotionTest() { zintra::RegisterLevelComponents(); }
     ~CardMotionTest() override { engine_.reset(); }
 
     // A live level controller whose level runs after its preview.

@@ -10,7 +10,6 @@
 #include "core/Welkap.h"
 #include "level/CardController.h"
 #include "level/CardFace.h"
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "level/MorphCards.h"

@@ -10,15 +10,13 @@
 #include <tuple>
 #include <vector>
 
-#include "challenge/ChallengeComponents.h"
-#include "challenge/ChallengeManager.h"
 #include "core/CoreComponents.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
+#include "level/LevelTypes.h"
 #include "level/LoadLayout.h"
 #include "level/MorphCards.h"
 #include "level/ShippedAssetsFixture.h"
@@ -26,6 +24,7 @@
 #include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
+#include "platform/reflection/EnumNames.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectGeometry.h"
@@ -39,6 +38,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 using zintra::CardController;
+using zintra::CardType;
 using zintra::LevelManager;
 using zintra::MorphCards;
 using zintra::Welkap;
@@ -116,9 +116,6 @@ protected:
         registry.Register<engine::Image>("Image");
         zintra::RegisterCoreComponents();
         zintra::RegisterLevelComponents();
-        zintra::RegisterChallengeComponents();
-        zintra::RegisterCardLookComponents();
-        savedCardTypes_ = Welkap::cardType;
         savedBackground_ = Welkap::challengeBackground;
         Welkap::challengeBackground = kChallengeColor;
 
@@ -126,29 +123,21 @@ protected:
         blocker_ = Engine().CreateObject("InputBlocker", canvas);
         blocker_->AddComponent<engine::Image>()->color = {255, 255, 255, 0};
         blocker_->SetActive(false);
-        layout_ = Engine().CreateObject("Cards");
+        level_ = Engine().CreateObject("Level");
+        layout_ = Engine().CreateObject("Cards", level_);
     }
     ~MorphCardsTest() override {
         engine_.reset();
-        Welkap::cardType = savedCardTypes_;
         Welkap::challengeBackground = savedBackground_;
     }
 
     static constexpr Color32 kChallengeColor{12, 140, 90, 255};
 
-    // A challenge of the given number of levels, running its first.
-    zintra::ChallengeManager* StartChallenge(int levels) {
-        GameObject* container = Engine().CreateObject("Levels");
-        container->SetActive(false);
-        for (int i = 0; i < levels; ++i) {
-            Engine().CreateObject("Level " + std::to_string(i + 1), container)->SetActive(false);
-        }
-        auto* challenge = container->AddComponent<zintra::ChallengeManager>();
-        container->SetActive(true);
-        return challenge;
-    }
-    LevelManager* StartLevelController() {
-        return Engine().CreateObject("Level")->AddComponent<LevelManager>();
+    // The controller of the level that holds the layout, in the given style.
+    LevelManager* StartLevelController(CardType style = CardType::Flat) {
+        auto* level = level_->AddComponent<LevelManager>();
+        level->cardType = style;
+        return level;
     }
     void PlayChallenge(const std::string& alias) {
         auto* info = Engine().CreateObject("ZintraInfo")->AddComponent<zintra::ZintraInfo>();
@@ -171,9 +160,7 @@ protected:
 
     // A level with its controller and its card styled in the given style.
     GameObject* StyledCard(const std::string& style, Kind kind) {
-        Welkap::cardType = {style};
-        StartChallenge(1);
-        StartLevelController();
+        StartLevelController(engine::EnumFromName<CardType>(style).value());
         GameObject* card = MakeCard(kind);
         Seconds(0.2);
         return card;
@@ -184,8 +171,8 @@ protected:
     }
 
     GameObject* blocker_ = nullptr;
+    GameObject* level_ = nullptr;
     GameObject* layout_ = nullptr;
-    std::vector<std::string> savedCardTypes_;
     Color32 savedBackground_;
 };
 
@@ -285,7 +272,6 @@ std::vector<StyleCase> StyleCases() {
     // 0.9 × 240 / 180 for a card of 180 × 240.
     everyKind("Flag", [](Look& l) { l.backScale = {1.2f, 0.9f, 0.9f}; });
     everyKind("Outline", [](Look& l) { l.bodyPicture = "_Roundy"; });
-    everyKind("NoSuchStyle", [](Look& l) { l.bodyPicture = "_Roundy"; });
     everyKind("Heart", [](Look& l) {
         l.bodyShown = false;
         l.backPicture = "_Heart";
@@ -506,63 +492,56 @@ INSTANTIATE_TEST_SUITE_P(EveryStyleAndKind, CardStyleTest, testing::ValuesIn(Sty
 // ---------------------------------------------------------------------------
 // Which style a level gets.
 
-TEST_F(MorphCardsTest, EachLevelTakesTheStyleAtItsIndex) {
-    Welkap::cardType = {"Heart", "Square"};
-    zintra::ChallengeManager* challenge = StartChallenge(2);
-    Engine().Destroy(challenge->gameObject().GetChild(0));  // the first level is over
-    Frames(1);
-    ASSERT_EQ(challenge->GetLevelIndex(), 1);
-    StartLevelController();
-    GameObject* card = MakeCard(Kind::Playing);
+TEST_F(MorphCardsTest, EachCardTakesTheStyleOfItsOwnLevel) {
+    StartLevelController(CardType::Heart);
+    GameObject* heart = MakeCard(Kind::Playing);
     Seconds(0.2);
-    EXPECT_EQ(card->GetComponent<MorphCards>()->CardTypeName(), "Square");
-    EXPECT_EQ(PictureName(ImageOf(card)->picture), "_Square");
+    EXPECT_EQ(heart->GetComponent<MorphCards>()->CardTypeName(), "Heart");
+    EXPECT_FALSE(ImageOf(heart)->enabled());
+    Engine().Destroy(level_);
+    Frames(1);
+
+    GameObject* next = Engine().CreateObject("Next Level");
+    next->AddComponent<LevelManager>()->cardType = CardType::Square;
+    GameObject* square = Engine().CreateObject("Pear", Engine().CreateObject("Cards", next));
+    square->AddComponent<engine::Image>();
+    square->AddComponent<MorphCards>();
+    Seconds(0.2);
+    EXPECT_EQ(square->GetComponent<MorphCards>()->CardTypeName(), "Square");
+    EXPECT_EQ(PictureName(ImageOf(square)->picture), "_Square");
 }
 
-TEST_F(MorphCardsTest, ALevelWithoutAStyleEntryIsFlat) {
-    struct Case {
-        std::vector<std::string> cardTypes;
-        bool challengeRunning;
-    };
-    for (const Case& c : {Case{{}, true}, Case{{"Square"}, false}}) {
-        Welkap::cardType = c.cardTypes;
-        if (c.challengeRunning) {
-            StartChallenge(1);
-        }
-        if (LevelManager::Instance() == nullptr) {
-            StartLevelController();
-        }
-        GameObject* card = MakeCard(Kind::Playing);
-        Seconds(0.2);
-        const auto* morph = card->GetComponent<MorphCards>();
-        EXPECT_EQ(morph->CardTypeName(), "Flat");
-        EXPECT_EQ(ImageOf(card)->picture, nullptr);
-        EXPECT_EQ(PictureName(ImageOf(morph->BackCard())->picture), "TransQuest");
-        Engine().Destroy(Engine().Find("Levels"));
-        Frames(1);
-    }
+TEST_F(MorphCardsTest, ACardOutsideAnyLevelIsFlat) {
+    GameObject* card = Engine().CreateObject("Apple", Engine().CreateObject("Loose Cards"));
+    card->AddComponent<engine::Image>();
+    card->AddComponent<MorphCards>();
+    Seconds(0.2);
+    const auto* morph = card->GetComponent<MorphCards>();
+    EXPECT_EQ(morph->CardTypeName(), "Flat");
+    EXPECT_EQ(ImageOf(card)->picture, nullptr);
+    EXPECT_EQ(PictureName(ImageOf(morph->BackCard())->picture), "TransQuest");
+    EXPECT_FALSE(blocker_->activeSelf());
 }
 
 TEST_F(MorphCardsTest, BatChallengesShrinkTheFrontOfStyledCards) {
     struct Case {
         const char* challenge;
-        const char* style;
+        CardType style;
         float frontScale;
     };
-    const Case cases[] = {{"BAT_05", "Square", 0.75f},
-                          {"BAT_06", "Smiley", 0.75f},
-                          {"BAT_05", "Flat", 0.95f},
-                          {"BAT_04", "Square", 0.95f}};
+    const Case cases[] = {{"BAT_05", CardType::Square, 0.75f},
+                          {"BAT_06", CardType::Smiley, 0.75f},
+                          {"BAT_05", CardType::Flat, 0.95f},
+                          {"BAT_04", CardType::Square, 0.95f}};
     PlayChallenge("");
-    StartChallenge(1);
-    StartLevelController();
+    LevelManager* level = StartLevelController();
     for (const Case& c : cases) {
         zintra::ZintraInfo::instance->realChallenge = c.challenge;
-        Welkap::cardType = {c.style};
+        level->cardType = c.style;
         GameObject* card = MakeCard(Kind::Playing);
         Seconds(0.2);
         EXPECT_FLOAT_EQ(card->GetComponent<MorphCards>()->FrontCard()->rect().scale.x, c.frontScale)
-            << c.style << " in " << c.challenge;
+            << engine::EnumName(c.style) << " in " << c.challenge;
     }
 }
 
@@ -579,20 +558,14 @@ TEST_F(MorphCardsTest, DecorationsAreTheCardsFirstTwoChildrenFromCreation) {
     EXPECT_FALSE(card->GetChild(1)->activeSelf()) << "the template's state is kept";
 }
 
-TEST_F(MorphCardsTest, WaitsForTheLevelControllerBehindTheBlocker) {
-    Welkap::cardType = {"Square"};
-    StartChallenge(1);
+TEST_F(MorphCardsTest, RestylesBehindTheBlockerInTheChallengesColour) {
+    StartLevelController(CardType::Square);
     GameObject* card = MakeCard(Kind::Playing);
     EXPECT_TRUE(blocker_->activeSelf());
     EXPECT_EQ(ImageOf(blocker_)->color, kChallengeColor);
-
-    Seconds(0.5);
-    EXPECT_EQ(card->parent(), layout_) << "no level controller yet";
     EXPECT_EQ(ImageOf(card)->picture, nullptr);
-    EXPECT_TRUE(blocker_->activeSelf());
 
-    StartLevelController();
-    Seconds(0.1);
+    Seconds(0.2);
     EXPECT_EQ(card->parent()->name(), "Container Apple");
     EXPECT_EQ(PictureName(ImageOf(card)->picture), "_Square");
     EXPECT_FALSE(blocker_->activeSelf());
@@ -600,7 +573,6 @@ TEST_F(MorphCardsTest, WaitsForTheLevelControllerBehindTheBlocker) {
 }
 
 TEST_F(MorphCardsTest, WaitsAtLeastOnceEvenWhenTheControllerIsLive) {
-    StartChallenge(1);
     StartLevelController();
     GameObject* card = MakeCard(Kind::Playing);
     Seconds(0.05);
@@ -613,7 +585,6 @@ TEST_F(MorphCardsTest, WaitsAtLeastOnceEvenWhenTheControllerIsLive) {
 
 TEST_F(MorphCardsTest, TheContainerTakesTheCardsPlaceLastInItsFormerParent) {
     Engine().CreateObject("Other", layout_);
-    StartChallenge(1);
     StartLevelController();
     GameObject* card = MakeCard(Kind::Playing);
     card->rect().position = {120, -340, 0};
@@ -644,8 +615,6 @@ class LevelOrderTest : public MorphCardsTest, public testing::WithParamInterface
 
 TEST_P(LevelOrderTest, CardsOfALevelAreWrappedUnderTheNamesDealingGave) {
     const bool controllerFirst = GetParam();
-    Welkap::cardType = {"Roundy"};
-    StartChallenge(1);
     GameObject* deck = Engine().CreateObject("Deck");
     deck->SetActive(false);
     Engine().CreateObject("Apple", deck)->AddComponent<engine::Image>()->picture =
@@ -663,6 +632,7 @@ TEST_P(LevelOrderTest, CardsOfALevelAreWrappedUnderTheNamesDealingGave) {
     manager->mainType = zintra::selectMainType::TargetZintra;
     manager->gameType = zintra::selectGameType::Match2;
     manager->deck = deck;
+    manager->cardType = CardType::Roundy;
     level->SetActive(true);
     ASSERT_TRUE(manager->cardsAreValid);
     GameObject* cards = level->GetChild(0);
@@ -699,9 +669,7 @@ INSTANTIATE_TEST_SUITE_P(BothOrders, LevelOrderTest, testing::Bool(),
 TEST_F(MorphCardsTest, MissingPicturesAndContainerAreLoggedAndSkipped) {
     fs::remove(assets_.Path() / "templates/Container.json");
     fs::remove(assets_.Path() / "Sprites/_Heart.png");
-    Welkap::cardType = {"Heart"};
-    StartChallenge(1);
-    StartLevelController();
+    StartLevelController(CardType::Heart);
     GameObject* card = MakeCard(Kind::Playing);
     Seconds(0.2);
     EXPECT_TRUE(log_.HasError("Container"));
@@ -716,9 +684,7 @@ TEST_F(MorphCardsTest, MissingPicturesAndContainerAreLoggedAndSkipped) {
 TEST_F(MorphCardsTest, ASceneWithoutBlockerIsLoggedAndCardsAreStillStyled) {
     Engine().Destroy(Engine().Find("Canvas"));
     Frames(1);
-    Welkap::cardType = {"Square"};
-    StartChallenge(1);
-    StartLevelController();
+    StartLevelController(CardType::Square);
     GameObject* card = MakeCard(Kind::Playing);
     EXPECT_TRUE(log_.HasError("InputBlocker"));
     Seconds(0.2);

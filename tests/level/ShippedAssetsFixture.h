@@ -1,6 +1,5 @@
 #pragma once
 
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
@@ -16,7 +15,6 @@ protected:
     ShippedAssetsFixture() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         engine::RegisterEngineComponents();
         zintra::RegisterLevelComponents();
-        zintra::RegisterCardLookComponents();
         engine::GameObject* blocker =
             Engine().CreateObject("InputBlocker", Engine().CreateObject("Canvas"));
         blocker->AddComponent<engine::Image>();

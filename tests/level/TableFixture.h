@@ -8,7 +8,6 @@
 #include "challenge/ChallengeComponents.h"
 #include "challenge/ChallengeManager.h"
 #include "level/CardController.h"
-#include "level/CardLookComponents.h"
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "level/LoadLayout.h"
@@ -65,7 +64,6 @@ protected:
     TableFixture() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         engine::RegisterEngineComponents();
         zintra::RegisterLevelComponents();
-        zintra::RegisterCardLookComponents();
         zintra::RegisterChallengeComponents();
         Engine().SetAudio(&audio_);
         levels_ = Engine().CreateObject("Levels");
@@ -114,7 +112,7 @@ protected:
     // What the clock does when the player starts: the preview turns every card
     // up and down again, then the target is asked to turn up.
     void StartPlay(LevelManager& level) {
-        level.levelStarted = true;
+        level.StartPlay();
         level.OpenOrCloseAll();
         Seconds(0.5);
         level.OpenOrCloseAll();

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "challenge/ChallengeComponents.h"
+#include "challenge/ChallengeStart.h"
+#include "core/CoreComponents.h"
+#include "core/ZintraInfo.h"
+#include "level/CardController.h"
+#include "level/LevelComponents.h"
+#include "level/LevelManager.h"
+#include "menu/MenuComponents.h"
+#include "platform/EngineComponents.h"
+#include "platform/reflection/Json.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/Bounds.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
+constexpr const char* kContinueButton = "Canvas/Panel Level Completed/Continue";
+constexpr const char* kCaption = "Canvas/Clock/Caption Panel/Caption";
+// DEMO_01: five classic levels, played as the node "Demo Island - Chapter 1".
+constexpr const char* kChallenge = "DEMO_01";
+constexpr const char* kNode = "Demo Island - Chapter 1";
+
+// The shipped menu and challenge scenes over the built assets, played with
+// taps as a player makes them.
+class ShippedChallengeTest : public testsupport::EngineFixture {
+protected:
+    ShippedChallengeTest()
+        : EngineFixture({ZINTRA_BUILT_ASSETS}), driver_(Engine(), [this] { Frames(1); }) {
+        engine::RegisterEngineComponents();
+        zintra::RegisterCoreComponents();
+        zintra::RegisterLevelComponents();
+        zintra::RegisterChallengeComponents();
+        zintra::RegisterMenuComponents();
+        Engine().SetSettings(&store_);
+        EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
+        EXPECT_TRUE(zintra::StartChallenge(kChallenge));
+        Frames(1);
+        Seconds(1.5);
+    }
+    ~ShippedChallengeTest() override { engine_.reset(); }
+
+    zintra::ZintraInfo& Player() { return *zintra::ZintraInfo::instance; }
+
+    std::string Caption() const {
+        const GameObject* caption = engine_->Find(kCaption);
+        return caption != nullptr ? caption->GetComponent<engine::Text>()->text : "(hidden)";
+    }
+
+    void Tap(const char* path) {
+        ASSERT_TRUE(driver_.Tap(path)) << path;
+        Seconds(0.5);
+    }
+
+    // Start, the preview, then every set of the classic table turned at once.
+    void PlayLevel() {
+        Tap(kStartButton);
+        const zintra::LevelManager& level = *zintra::LevelManager::Instance();
+        while (level.previewTime > 0 || !level.levelStarted) {
+            Frames(1);
+        }
+        Seconds(2);  // the cards have turned back and lie still
+        std::map<std::string, std::vector<GameObject*>> sets;
+        for (auto* card : level.gameObject().GetComponentsInChildren<zintra::CardController>()) {
+            sets[card->gameObject().name()].push_back(&card->gameObject());
+        }
+        for (const auto& [picture, cards] : sets) {
+            for (GameObject* card : cards) {
+                const engine::Vec2 centre = engine::CanvasBoundsOf(*card).Centre();
+                driver_.TouchAt(centre.x, centre.y);
+            }
+            Seconds(1.5);
+        }
+        Seconds(2);
+    }
+
+    engine::MemorySettingsStore store_;
+    engine::UiDriver driver_;
+};
+
+TEST_F(ShippedChallengeTest, TheCaptionNamesTheStageOfTheLevelAboutToStartAndTheEnd) {
+    EXPECT_EQ(Caption(), "Demo Island\nChapter 1 - Stage 1/5");
+    for (int stage = 2; stage <= 5; ++stage) {
+        PlayLevel();
+        Tap(kContinueButton);
+        Seconds(1.5);
+        std::string expected = "Demo Island\nChapter 1 - Stage ";
+        expected += std::to_string(stage);
+        expected += "/5";
+        EXPECT_EQ(Caption(), expected);
+    }
+    PlayLevel();
+    Tap(kContinueButton);
+    Seconds(1.5);
+    ASSERT_NE(Engine().Find("Canvas/Panel Challenge Completed"), nullptr);
+    EXPECT_EQ(Caption(), "Demo Island\nChapter 1 Completed");
+}
+
+TEST_F(ShippedChallengeTest, RunningOutOfTimeDropsTheRecordWithoutStars) {
+    Tap(kStartButton);
+    Seconds(45);
+    ASSERT_NE(Engine().Find("Canvas/Times Up"), nullptr) << "the level has 30 s";
+    EXPECT_TRUE(Player().GetAliasData(kNode));
+    Tap("Canvas/Times Up/Panel/Back To Map");
+    Seconds(1);
+    EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
+    EXPECT_FALSE(Player().GetAliasData(kNode)) << "a record without stars is dropped";
+    Player().SavePlayerData();
+    const engine::Json stored = engine::Json::parse(store_.GetString("_Player1"));
+    for (const auto& record : stored["challenges"]) {
+        EXPECT_NE(record.value("alias", ""), kNode) << "the next save stores no starless record";
+    }
+}
+
+}  // namespace
