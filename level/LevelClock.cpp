@@ -15,6 +15,7 @@ void LevelManager::CountPreviewSecond() {
 void LevelManager::EndPreview() {
     levelTime += static_cast<float>(std::max(previewTime, 0));
     previewTime = 0;
+    previewEnded = true;
 }
 
 void LevelManager::CountLevelSecond() {

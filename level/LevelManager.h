@@ -110,7 +110,8 @@ public:
     // The preview starts: the level runs from now until its last hit.
     void StartPlay();
     void CountPreviewSecond();
-    // The seconds of a preview cut short are added to the playing time.
+    // The seconds of a preview cut short are added to the playing time; the
+    // cards may move from now on.
     void EndPreview();
     void CountLevelSecond();
 

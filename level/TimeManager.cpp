@@ -186,7 +186,6 @@ void TimeManager::EndPreview(LevelManager& level) {
     Log::Debug("previewTime's Up...");
     level.EndPreview();
     CallOnLevel(level, "OpenCloseAll");
-    level.previewEnded = true;
     CallOnLevel(level, "AutoFlipTargetCard");
     if (ChallengeManager* challenge = ChallengeManager::Instance()) {
         challenge->ShowStart();
