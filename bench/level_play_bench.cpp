@@ -6,6 +6,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/Autoplay.h"
 #include "app/GameSetup.h"
@@ -28,7 +29,9 @@ public:
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         zintra::RegisterAllComponents();
         engine_.SetSettings(&store_);
-        engine_.LoadSceneNow("Menu");
+        if (!engine_.LoadSceneNow("Menu")) {
+            throw std::runtime_error("the menu scene did not load");
+        }
         zintra::StartChallenge(challenge);
     }
     ~GameInChallenge() { engine::Log::SetSink({}); }

@@ -10,6 +10,21 @@
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace engine {
+namespace {
+
+// Counts a pass on the stack for as long as it runs.
+class StepScope {
+public:
+    explicit StepScope(int& depth) : depth_(depth) { ++depth_; }
+    ~StepScope() { --depth_; }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
 
 Engine::Engine(Config config)
     : resources_(std::move(config.assetRoots)), sceneRoot_(std::make_unique<GameObject>("")) {
@@ -22,8 +37,11 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
+    const StepScope teardown(stepDepth_);
     for (int i = sceneRoot_->ChildCount() - 1; i >= 0; --i) {
-        DestroyNow(sceneRoot_->GetChild(i));
+        if (GameObject* root = sceneRoot_->GetChild(i)) {
+            DestroyNow(root);
+        }
     }
     sequences_.StopAll();
     delayedCalls_.Clear();
@@ -42,6 +60,9 @@ bool Engine::HasCurrent() {
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
+    if (!target->EnsureInScene("CreateObject")) {
+        return nullptr;
+    }
     GameObject* object = target->AdoptChild(std::make_unique<GameObject>(std::move(name)));
     object->ActivateIfParentActive();
     return object;
@@ -68,7 +89,8 @@ GameObject* Engine::Find(std::string_view path) const {
 }
 
 void Engine::Destroy(GameObject* object) {
-    if (object == nullptr || object->destroyPending_ || object->isSceneRoot_) {
+    if (object == nullptr || object->destroyPending_ || object->isSceneRoot_ ||
+        !object->EnsureInScene("Destroy")) {
         return;
     }
     object->destroyPending_ = true;
@@ -76,7 +98,8 @@ void Engine::Destroy(GameObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-    if (component == nullptr || component->destroyPending_) {
+    if (component == nullptr || component->destroyPending_ ||
+        !component->owner_->EnsureInScene("Destroy")) {
         return;
     }
     component->destroyPending_ = true;
@@ -95,6 +118,10 @@ void Engine::KeepAlive(GameObject* object) {
 }
 
 GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {
+    GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
+    if (!target->EnsureInScene("Instantiate")) {
+        return nullptr;
+    }
     const Json* data = resources_.TemplateData(templateName);
     if (data == nullptr) {
         return nullptr;
@@ -104,7 +131,6 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
         return nullptr;
     }
     built->SetName(built->name() + "(Clone)");
-    GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
     GameObject* object = target->AdoptChild(std::move(built));
     object->ActivateIfParentActive();
     return object;
@@ -114,7 +140,19 @@ void Engine::LoadScene(std::string name) {
     pendingScene_ = std::move(name);
 }
 
+bool Engine::RefuseWhileStepsRun(const std::string& what) const {
+    if (stepDepth_ == 0) {
+        return false;
+    }
+    Log::Error(what + " refused while steps run");
+    return true;
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
+    if (RefuseWhileStepsRun("LoadSceneNow " + name)) {
+        return false;
+    }
+    const StepScope load(stepDepth_);
     const Json* data = resources_.SceneData(name);
     if (data == nullptr) {
         return false;
@@ -153,10 +191,22 @@ void Engine::UnloadScene() {
 }
 
 void Engine::QueueFirstFrame(Component& component) {
+    assert(component.owner_ != nullptr && component.owner_->activeInHierarchy_ &&
+           "only components of active objects wait for their first frame");
     firstFrameQueue_.emplace_back(&component);
 }
 
 void Engine::RunFrame(double realDeltaSeconds) {
+    if (RefuseWhileStepsRun("RunFrame")) {
+        return;
+    }
+    RunFrameSteps(realDeltaSeconds);
+    // Outside the frame's scope: the load is the one place that frees the scene.
+    ApplySceneLoad();
+}
+
+void Engine::RunFrameSteps(double realDeltaSeconds) {
+    const StepScope frame(stepDepth_);
     Time::BeginFrame(realDeltaSeconds);
     Input::BeginFrame();
     if (inputPass_) {
@@ -174,7 +224,6 @@ void Engine::RunFrame(double realDeltaSeconds) {
         drawer_(*sceneRoot_);
     }
     FlushDestroyed();
-    ApplySceneLoad();
 }
 
 void Engine::RunFirstFrameSteps() {
@@ -223,6 +272,7 @@ void Engine::ForEachStartedComponent(Step step) {
 }
 
 void Engine::FlushDestroyed() {
+    const StepScope flush(stepDepth_);
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
@@ -251,25 +301,23 @@ void Engine::DestroyNow(GameObject* object) {
     if (alive) {
         object->CollectSubtree(subtree, false);
     }
+    // A destruction step may add components or objects: walk handles.
     for (const auto& handle : subtree) {
         GameObject* member = handle.Get();
         if (member == nullptr) {
             continue;
         }
-        for (const auto& component : member->components_) {
-            if (component->created_) {
+        for (const auto& componentHandle : member->ComponentHandles()) {
+            Component* component = componentHandle.Get();
+            if (component != nullptr && component->created_) {
                 component->created_ = false;
                 component->OnDestroy();
             }
         }
     }
     if (GameObject* gone = alive.Get()) {
-        GameObject* parent = gone->parent_;
-        if (parent != nullptr) {
-            parent->ReleaseChild(gone);  // the released owner deletes it here
-        } else {
-            delete gone;
-        }
+        assert(gone->parent_ != nullptr && "only objects in the scene are destroyed");
+        gone->parent_->ReleaseChild(gone);  // the released owner deletes it here
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(ChallengeResultTest, AScoreOf50AgainstTheStoredBest) {
         EXPECT_EQ(IsActive("Canvas/Panel Challenge Completed/High Score"), c.bannerShown);
         EXPECT_EQ(Label("Canvas/Panel Challenge Completed/High Score/Value"), c.bannerText);
         EXPECT_EQ(Welkap::currentChallengeScore, c.expectedScore);
-        Engine().LoadSceneNow("Menu");
+        ASSERT_TRUE(Engine().LoadSceneNow("Menu"));
         Engine().Destroy(&info.gameObject());
         Frames(1);
         Welkap::currentChallengeScore = 0;
@@ -132,7 +132,7 @@ TEST_F(ChallengeResultTest, OnlyTheNamedTesterPlaysAsWelkap) {
         Seconds(1.1);
         PlayLevel(4, 0, 10.5f);
         EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Player"), c.shown);
-        Engine().LoadSceneNow("Menu");
+        ASSERT_TRUE(Engine().LoadSceneNow("Menu"));
         Engine().Destroy(&info.gameObject());
         Frames(1);
     }
