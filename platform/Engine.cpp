@@ -10,21 +10,6 @@
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace engine {
-namespace {
-
-// Counts a pass on the stack for as long as it runs.
-class StepScope {
-public:
-    explicit StepScope(int& depth) : depth_(depth) { ++depth_; }
-    ~StepScope() { --depth_; }
-    StepScope(const StepScope&) = delete;
-    StepScope& operator=(const StepScope&) = delete;
-
-private:
-    int& depth_;
-};
-
-}  // namespace
 
 Engine::Engine(Config config)
     : resources_(std::move(config.assetRoots)), sceneRoot_(std::make_unique<GameObject>("")) {
@@ -37,7 +22,7 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
-    const StepScope teardown(stepDepth_);
+    const StepScope teardown(*this);
     for (int i = sceneRoot_->ChildCount() - 1; i >= 0; --i) {
         if (GameObject* root = sceneRoot_->GetChild(i)) {
             DestroyNow(root);
@@ -152,7 +137,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     if (RefuseWhileStepsRun("LoadSceneNow " + name)) {
         return false;
     }
-    const StepScope load(stepDepth_);
+    const StepScope load(*this);
     const Json* data = resources_.SceneData(name);
     if (data == nullptr) {
         return false;
@@ -161,13 +146,12 @@ bool Engine::LoadSceneNow(const std::string& name) {
     auto roots = SceneBuilder::BuildScene(*data, name, resources_);
     loadedScene_ = name;
     // Every object exists before the first creation step, in data order.
-    std::vector<GameObject*> placed;
+    std::vector<Handle<GameObject>> placed;
     for (auto& root : roots) {
-        placed.push_back(sceneRoot_->AdoptChild(std::move(root)));
+        placed.emplace_back(sceneRoot_->AdoptChild(std::move(root)));
     }
-    for (GameObject* root : placed) {
-        Handle<GameObject> alive(root);
-        if (alive) {
+    for (const auto& handle : placed) {
+        if (GameObject* root = handle.Get()) {
             root->ActivateIfParentActive();
         }
     }
@@ -206,7 +190,7 @@ void Engine::RunFrame(double realDeltaSeconds) {
 }
 
 void Engine::RunFrameSteps(double realDeltaSeconds) {
-    const StepScope frame(stepDepth_);
+    const StepScope frame(*this);
     Time::BeginFrame(realDeltaSeconds);
     Input::BeginFrame();
     if (inputPass_) {
@@ -272,7 +256,7 @@ void Engine::ForEachStartedComponent(Step step) {
 }
 
 void Engine::FlushDestroyed() {
-    const StepScope flush(stepDepth_);
+    const StepScope flush(*this);
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
@@ -301,10 +285,11 @@ void Engine::DestroyNow(GameObject* object) {
     if (alive) {
         object->CollectSubtree(subtree, false);
     }
-    // A destruction step may add components or objects: walk handles.
+    // A destruction step may add components or objects, or move an object out
+    // of the subtree, which then lives on where it went: walk handles.
     for (const auto& handle : subtree) {
         GameObject* member = handle.Get();
-        if (member == nullptr) {
+        if (member == nullptr || (member != object && !object->IsAncestorOf(*member))) {
             continue;
         }
         for (const auto& componentHandle : member->ComponentHandles()) {

@@ -85,6 +85,20 @@ public:
     // first-frame step.
     void QueueFirstFrame(Component& component);
 
+    // Held while component steps may run: frames, loads, flushes of destroyed
+    // objects, activation and deactivation. Meanwhile nothing may free the
+    // objects those steps walk.
+    class StepScope {
+    public:
+        explicit StepScope(Engine& engine) : depth_(engine.stepDepth_) { ++depth_; }
+        ~StepScope() { --depth_; }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        int& depth_;
+    };
+
 private:
     bool RefuseWhileStepsRun(const std::string& what) const;
     void RunFrameSteps(double realDeltaSeconds);
@@ -117,8 +131,7 @@ private:
     std::unique_ptr<SettingsStore> fallbackSettings_;
     std::unique_ptr<AudioDevice> fallbackAudio_;
     bool quitRequested_ = false;
-    // Frames, loads and flushes on the stack: while any runs, objects may
-    // only be freed at the end of the frame.
+    // Step scopes on the stack.
     int stepDepth_ = 0;
 };
 

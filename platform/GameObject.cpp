@@ -195,6 +195,7 @@ void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out, bool activ
 // The subtree is listed first, since steps may add, move or deactivate objects;
 // each object is checked again when its turn comes.
 void GameObject::PropagateActivation() {
+    const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
     CollectSubtree(order, true);
     for (const auto& handle : order) {
@@ -208,12 +209,16 @@ void GameObject::PropagateActivation() {
     }
 }
 
+// A disable step may move a later object out of this subtree: that one keeps
+// the state of its new place.
 void GameObject::PropagateDeactivation() {
+    const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
     CollectSubtree(order, false);
     for (const auto& handle : order) {
         GameObject* object = handle.Get();
-        if (object == nullptr || !object->activeInHierarchy_) {
+        if (object == nullptr || !object->activeInHierarchy_ ||
+            (object != this && !IsAncestorOf(*object))) {
             continue;
         }
         object->activeInHierarchy_ = false;
@@ -275,6 +280,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
     component->type_ = &type;
     components_.push_back(std::move(owned));
     if (activeInHierarchy_) {
+        const Engine::StepScope steps(Engine::Current());
         component->created_ = true;
         component->OnCreate();
         if (component->enabled_ && activeInHierarchy_) {

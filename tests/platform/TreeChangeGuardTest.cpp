@@ -8,23 +8,32 @@ namespace {
 
 using engine::GameObject;
 
-// Runs what a test gives it from one of its steps.
+enum class Step { Enable, Frame, Disable, Destroy };
+
+// Runs what a test gives it from the step it watches.
 class Hook : public engine::Component {
 public:
-    std::function<void(Hook&)> onFrame;
-    std::function<void(Hook&)> onDestroy;
+    Step step = Step::Frame;
+    std::function<void(Hook&)> action;
     int frames = 0;
+    int destroyed = 0;
 
 protected:
+    void OnEnable() override { Run(Step::Enable); }
     void OnFrame() override {
         ++frames;
-        if (onFrame) {
-            onFrame(*this);
-        }
+        Run(Step::Frame);
     }
+    void OnDisable() override { Run(Step::Disable); }
     void OnDestroy() override {
-        if (onDestroy) {
-            onDestroy(*this);
+        ++destroyed;
+        Run(Step::Destroy);
+    }
+
+private:
+    void Run(Step now) {
+        if (now == step && action) {
+            action(*this);
         }
     }
 };
@@ -33,7 +42,13 @@ class TreeChangeGuardTest : public testsupport::EngineFixture {
 protected:
     TreeChangeGuardTest() : EngineFixture({ZINTRA_TEST_FIXTURES "/platform"}) {}
 
-    Hook* AddHook(const char* name) { return Engine().CreateObject(name)->AddComponent<Hook>(); }
+    Hook* AddHook(const char* name, GameObject* parent = nullptr) {
+        return Engine().CreateObject(name, parent)->AddComponent<Hook>();
+    }
+    static void Arm(Hook* hook, Step step, std::function<void(Hook&)> action) {
+        hook->step = step;
+        hook->action = std::move(action);
+    }
 };
 
 TEST_F(TreeChangeGuardTest, LoadingASceneAtOnceFromAFrameIsRefused) {
@@ -41,9 +56,8 @@ TEST_F(TreeChangeGuardTest, LoadingASceneAtOnceFromAFrameIsRefused) {
     Hook* loader = AddHook("Loader");
     Hook* after = AddHook("After");
     bool loaded = true;
-    loader->onFrame = [&loaded](Hook&) {
-        loaded = engine::Engine::Current().LoadSceneNow("First");
-    };
+    Arm(loader, Step::Frame,
+        [&loaded](Hook&) { loaded = engine::Engine::Current().LoadSceneNow("First"); });
     Frames(2);
 
     EXPECT_FALSE(loaded);
@@ -53,24 +67,48 @@ TEST_F(TreeChangeGuardTest, LoadingASceneAtOnceFromAFrameIsRefused) {
     EXPECT_NE(Engine().Find("Plain"), nullptr);
 }
 
-TEST_F(TreeChangeGuardTest, LoadingASceneAtOnceFromADestructionStepIsRefused) {
-    ASSERT_TRUE(Engine().LoadSceneNow("Plain"));
-    Hook* leaver = AddHook("Leaver");
-    AddHook("Other");
-    bool loaded = true;
-    leaver->onDestroy = [&loaded](Hook&) {
-        loaded = engine::Engine::Current().LoadSceneNow("Plain");
+TEST_F(TreeChangeGuardTest, LoadingASceneAtOnceFromAStepOutsideAFrameIsRefused) {
+    struct Case {
+        const char* name;
+        Step step;
+        std::function<void(engine::Engine&, Hook&)> trigger;
+        int objectsAfter;
     };
-    ASSERT_TRUE(Engine().LoadSceneNow("Plain"));
+    const Case cases[] = {
+        {"enable step", Step::Enable,
+         [](engine::Engine&, Hook& hook) {
+             hook.gameObject().SetActive(false);
+             hook.gameObject().SetActive(true);
+         },
+         2},
+        {"disable step", Step::Disable, [](engine::Engine&, Hook& hook) { hook.SetEnabled(false); },
+         2},
+        {"destruction step of a load", Step::Destroy,
+         [](engine::Engine& engine, Hook&) { EXPECT_TRUE(engine.LoadSceneNow("Plain")); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Engine().LoadSceneNow("Plain"));
+        log_.errors.clear();
+        Hook* hook = AddHook("Hooked");
+        const engine::Handle<Hook> handle(hook);
+        bool loaded = true;
+        Arm(hook, c.step,
+            [&loaded](Hook&) { loaded = engine::Engine::Current().LoadSceneNow("Plain"); });
+        c.trigger(Engine(), *hook);
 
-    EXPECT_FALSE(loaded);
-    EXPECT_TRUE(log_.HasError("LoadSceneNow Plain refused while steps run"));
-    EXPECT_EQ(Engine().SceneRoot().ChildCount(), 1);
+        EXPECT_FALSE(loaded);
+        EXPECT_TRUE(log_.HasError("LoadSceneNow Plain refused while steps run"));
+        EXPECT_EQ(Engine().SceneRoot().ChildCount(), c.objectsAfter);
+        if (handle) {
+            handle->action = nullptr;
+        }
+    }
 }
 
 TEST_F(TreeChangeGuardTest, RunningAFrameFromAFrameIsRefused) {
     Hook* hook = AddHook("Nested");
-    hook->onFrame = [](Hook&) { engine::Engine::Current().RunFrame(1.0 / 60.0); };
+    Arm(hook, Step::Frame, [](Hook&) { engine::Engine::Current().RunFrame(1.0 / 60.0); });
     AddHook("After");
     Frames(1);
 
@@ -82,13 +120,13 @@ TEST_F(TreeChangeGuardTest, ChangesMadeDuringDestructionStepsLandSafely) {
     Hook* doomed = AddHook("Doomed");
     doomed->gameObject().AddComponent<Hook>();
     GameObject* other = Engine().CreateObject("Other");
-    doomed->onDestroy = [other](Hook& self) {
+    Arm(doomed, Step::Destroy, [other](Hook& self) {
         for (int i = 0; i < 8; ++i) {
             self.gameObject().AddComponent<Hook>();
         }
         engine::Engine::Current().CreateObject("Born", &self.gameObject());
         engine::Engine::Current().Destroy(other);
-    };
+    });
     engine::Handle<GameObject> doomedObject(&doomed->gameObject());
     engine::Handle<GameObject> otherObject(other);
     Engine().Destroy(&doomed->gameObject());
@@ -97,6 +135,27 @@ TEST_F(TreeChangeGuardTest, ChangesMadeDuringDestructionStepsLandSafely) {
     EXPECT_FALSE(doomedObject);
     EXPECT_FALSE(otherObject) << "destroyed in the same flush";
     EXPECT_EQ(Engine().SceneRoot().ChildCount(), 0);
+    EXPECT_TRUE(log_.errors.empty());
+}
+
+TEST_F(TreeChangeGuardTest, AnObjectMovedOutOfADoomedSubtreeLivesOnWhereItWent) {
+    for (const Step step : {Step::Disable, Step::Destroy}) {
+        SCOPED_TRACE(step == Step::Disable ? "moved by a disable step" : "moved by a destruction");
+        GameObject* holder = Engine().CreateObject("Holder");
+        Hook* doomed = AddHook("Doomed");
+        Hook* rescued = AddHook("Rescued", &doomed->gameObject());
+        Arm(doomed, step, [rescued, holder](Hook&) { rescued->gameObject().SetParent(holder); });
+        Engine().Destroy(&doomed->gameObject());
+        Frames(1);
+
+        engine::Handle<Hook> alive(rescued);
+        ASSERT_TRUE(alive);
+        EXPECT_EQ(rescued->gameObject().parent(), holder);
+        EXPECT_TRUE(rescued->IsActiveAndEnabled());
+        EXPECT_EQ(rescued->destroyed, 0);
+        Engine().Destroy(holder);
+        Frames(1);
+    }
     EXPECT_TRUE(log_.errors.empty());
 }
 
