@@ -54,8 +54,8 @@ public:
     // destroyed and the scene is built from assets/scenes/NAME.json.
     void LoadScene(std::string name);
     // The same, at once; for start-up and tests. Refused with an error line
-    // while steps run (a frame, a load or a flush of destroyed objects), since
-    // it frees the objects they walk.
+    // while a step scope is held (see StepScope), since it frees the objects
+    // that the running steps walk.
     [[nodiscard]] bool LoadSceneNow(const std::string& name);
     const std::string& LoadedSceneName() const { return loadedScene_; }
 
