@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
+    // Set before any step runs: a constructor cannot reach its object yet.
+    GameObject& gameObject() const {
+        assert(owner_ != nullptr && "a component reaches its object once it is added");
+        return *owner_;
+    }
     const ComponentType& type() const { return *type_; }
 
     bool enabled() const { return enabled_; }

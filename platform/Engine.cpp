@@ -22,6 +22,7 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
+    assert(stepDepth_ == 0 && "the engine is not destroyed from one of its steps");
     const StepScope teardown(*this);
     for (int i = sceneRoot_->ChildCount() - 1; i >= 0; --i) {
         if (GameObject* root = sceneRoot_->GetChild(i)) {
@@ -147,6 +148,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     loadedScene_ = name;
     // Every object exists before the first creation step, in data order.
     std::vector<Handle<GameObject>> placed;
+    placed.reserve(roots.size());
     for (auto& root : roots) {
         placed.emplace_back(sceneRoot_->AdoptChild(std::move(root)));
     }
