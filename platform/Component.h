@@ -34,7 +34,7 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     // An operation from this type's table; false when it has none by that name.
-    bool CallOperation(std::string_view name, const OperationArgument& argument = {});
+    [[nodiscard]] bool CallOperation(std::string_view name, const OperationArgument& argument = {});
 
     // Runs the sequence until its first wait; does nothing while the object is
     // inactive. Deactivating or destroying the object stops it for good.
