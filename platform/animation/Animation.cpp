@@ -11,10 +11,12 @@ void Animation::Play(std::string_view clipName) {
     if (!clip) {
         return;
     }
-    clip_ = std::move(clip);
+    clip_ = clip;
     elapsed_ = 0;
-    clip_->Apply(gameObject(), 0);
-    if (clip_->duration() <= 0) {
+    // Hold the clip while posing: the first pose may deactivate this object,
+    // which ends the clip.
+    clip->Apply(gameObject(), 0);
+    if (clip->duration() <= 0 && clip_ == clip) {
         clip_ = nullptr;
     }
 }
