@@ -21,6 +21,7 @@ void Component::SetEnabled(bool enabled) {
     if (owner_ == nullptr || !owner_->activeInHierarchy() || !created_) {
         return;
     }
+    const Engine::StepScope steps(Engine::Current());
     if (enabled) {
         OnEnable();
         if (!firstFrameDone_) {

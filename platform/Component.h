@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ class Component : public Object {
 public:
     ~Component() override;
 
-    GameObject& gameObject() const { return *owner_; }
+    // Set before any step runs: a constructor cannot reach its object yet.
+    GameObject& gameObject() const {
+        assert(owner_ != nullptr && "a component reaches its object once it is added");
+        return *owner_;
+    }
     const ComponentType& type() const { return *type_; }
 
     bool enabled() const { return enabled_; }
@@ -29,7 +34,7 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
     // An operation from this type's table; false when it has none by that name.
-    bool CallOperation(std::string_view name, const OperationArgument& argument = {});
+    [[nodiscard]] bool CallOperation(std::string_view name, const OperationArgument& argument = {});
 
     // Runs the sequence until its first wait; does nothing while the object is
     // inactive. Deactivating or destroying the object stops it for good.

@@ -22,8 +22,12 @@ Engine::Engine(Config config)
 }
 
 Engine::~Engine() {
+    assert(stepDepth_ == 0 && "the engine is not destroyed from one of its steps");
+    const StepScope teardown(*this);
     for (int i = sceneRoot_->ChildCount() - 1; i >= 0; --i) {
-        DestroyNow(sceneRoot_->GetChild(i));
+        if (GameObject* root = sceneRoot_->GetChild(i)) {
+            DestroyNow(root);
+        }
     }
     sequences_.StopAll();
     delayedCalls_.Clear();
@@ -42,6 +46,9 @@ bool Engine::HasCurrent() {
 
 GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
+    if (!target->EnsureInScene("CreateObject")) {
+        return nullptr;
+    }
     GameObject* object = target->AdoptChild(std::make_unique<GameObject>(std::move(name)));
     object->ActivateIfParentActive();
     return object;
@@ -68,7 +75,8 @@ GameObject* Engine::Find(std::string_view path) const {
 }
 
 void Engine::Destroy(GameObject* object) {
-    if (object == nullptr || object->destroyPending_ || object->isSceneRoot_) {
+    if (object == nullptr || object->destroyPending_ || object->isSceneRoot_ ||
+        !object->EnsureInScene("Destroy")) {
         return;
     }
     object->destroyPending_ = true;
@@ -76,7 +84,8 @@ void Engine::Destroy(GameObject* object) {
 }
 
 void Engine::Destroy(Component* component) {
-    if (component == nullptr || component->destroyPending_) {
+    if (component == nullptr || component->destroyPending_ ||
+        !component->owner_->EnsureInScene("Destroy")) {
         return;
     }
     component->destroyPending_ = true;
@@ -95,6 +104,10 @@ void Engine::KeepAlive(GameObject* object) {
 }
 
 GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {
+    GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
+    if (!target->EnsureInScene("Instantiate")) {
+        return nullptr;
+    }
     const Json* data = resources_.TemplateData(templateName);
     if (data == nullptr) {
         return nullptr;
@@ -104,7 +117,6 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
         return nullptr;
     }
     built->SetName(built->name() + "(Clone)");
-    GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
     GameObject* object = target->AdoptChild(std::move(built));
     object->ActivateIfParentActive();
     return object;
@@ -114,7 +126,19 @@ void Engine::LoadScene(std::string name) {
     pendingScene_ = std::move(name);
 }
 
+bool Engine::RefuseWhileStepsRun(const std::string& what) const {
+    if (stepDepth_ == 0) {
+        return false;
+    }
+    Log::Error(what + " refused while steps run");
+    return true;
+}
+
 bool Engine::LoadSceneNow(const std::string& name) {
+    if (RefuseWhileStepsRun("LoadSceneNow " + name)) {
+        return false;
+    }
+    const StepScope load(*this);
     const Json* data = resources_.SceneData(name);
     if (data == nullptr) {
         return false;
@@ -123,13 +147,13 @@ bool Engine::LoadSceneNow(const std::string& name) {
     auto roots = SceneBuilder::BuildScene(*data, name, resources_);
     loadedScene_ = name;
     // Every object exists before the first creation step, in data order.
-    std::vector<GameObject*> placed;
+    std::vector<Handle<GameObject>> placed;
+    placed.reserve(roots.size());
     for (auto& root : roots) {
-        placed.push_back(sceneRoot_->AdoptChild(std::move(root)));
+        placed.emplace_back(sceneRoot_->AdoptChild(std::move(root)));
     }
-    for (GameObject* root : placed) {
-        Handle<GameObject> alive(root);
-        if (alive) {
+    for (const auto& handle : placed) {
+        if (GameObject* root = handle.Get()) {
             root->ActivateIfParentActive();
         }
     }
@@ -153,10 +177,22 @@ void Engine::UnloadScene() {
 }
 
 void Engine::QueueFirstFrame(Component& component) {
+    assert(component.owner_ != nullptr && component.owner_->activeInHierarchy_ &&
+           "only components of active objects wait for their first frame");
     firstFrameQueue_.emplace_back(&component);
 }
 
 void Engine::RunFrame(double realDeltaSeconds) {
+    if (RefuseWhileStepsRun("RunFrame")) {
+        return;
+    }
+    RunFrameSteps(realDeltaSeconds);
+    // Outside the frame's scope: the load is the one place that frees the scene.
+    ApplySceneLoad();
+}
+
+void Engine::RunFrameSteps(double realDeltaSeconds) {
+    const StepScope frame(*this);
     Time::BeginFrame(realDeltaSeconds);
     Input::BeginFrame();
     if (inputPass_) {
@@ -174,7 +210,6 @@ void Engine::RunFrame(double realDeltaSeconds) {
         drawer_(*sceneRoot_);
     }
     FlushDestroyed();
-    ApplySceneLoad();
 }
 
 void Engine::RunFirstFrameSteps() {
@@ -223,6 +258,7 @@ void Engine::ForEachStartedComponent(Step step) {
 }
 
 void Engine::FlushDestroyed() {
+    const StepScope flush(*this);
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
@@ -251,25 +287,24 @@ void Engine::DestroyNow(GameObject* object) {
     if (alive) {
         object->CollectSubtree(subtree, false);
     }
+    // A destruction step may add components or objects, or move an object out
+    // of the subtree, which then lives on where it went: walk handles.
     for (const auto& handle : subtree) {
         GameObject* member = handle.Get();
-        if (member == nullptr) {
+        if (member == nullptr || (member != object && !object->IsAncestorOf(*member))) {
             continue;
         }
-        for (const auto& component : member->components_) {
-            if (component->created_) {
+        for (const auto& componentHandle : member->ComponentHandles()) {
+            Component* component = componentHandle.Get();
+            if (component != nullptr && component->created_) {
                 component->created_ = false;
                 component->OnDestroy();
             }
         }
     }
     if (GameObject* gone = alive.Get()) {
-        GameObject* parent = gone->parent_;
-        if (parent != nullptr) {
-            parent->ReleaseChild(gone);  // the released owner deletes it here
-        } else {
-            delete gone;
-        }
+        assert(gone->parent_ != nullptr && "only objects in the scene are destroyed");
+        gone->parent_->ReleaseChild(gone);  // the released owner deletes it here
     }
 }
 

@@ -35,10 +35,12 @@ public:
 
     // Scene tree. Root objects are children of a hidden, always active root.
     GameObject& SceneRoot() { return *sceneRoot_; }
+    // Null, with an error line, when the parent is not in the scene.
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // An object by path from the scene root, seeing active objects only.
-    GameObject* Find(std::string_view path) const;
-    // Destruction is deferred to the end of the frame.
+    [[nodiscard]] GameObject* Find(std::string_view path) const;
+    // Destruction is deferred to the end of the frame. Objects outside the
+    // scene (template prototypes among them) are refused with an error line.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
     // Keeps a root object (or the root of the given object) across scene loads.
@@ -51,13 +53,16 @@ public:
     // Loads a scene at the end of this frame: everything not kept alive is
     // destroyed and the scene is built from assets/scenes/NAME.json.
     void LoadScene(std::string name);
-    // The same, at once; for start-up and tests, never from inside a frame.
-    bool LoadSceneNow(const std::string& name);
+    // The same, at once; for start-up and tests. Refused with an error line
+    // while a step scope is held (see StepScope), since it frees the objects
+    // that the running steps walk.
+    [[nodiscard]] bool LoadSceneNow(const std::string& name);
     const std::string& LoadedSceneName() const { return loadedScene_; }
 
     // One frame of the pipeline: input, first-frame steps, physics steps,
     // per-frame ticks, due sequences and delayed calls, late pass, drawing,
-    // deferred destruction, scene load.
+    // deferred destruction, scene load. Refused with an error line from
+    // inside a step.
     void RunFrame(double realDeltaSeconds);
     void SetDrawer(std::function<void(const GameObject&)> drawer) { drawer_ = std::move(drawer); }
     // Runs right after the frame's touches are known, before any step: the UI
@@ -80,7 +85,23 @@ public:
     // first-frame step.
     void QueueFirstFrame(Component& component);
 
+    // Held while component steps may run: frames, loads, flushes of destroyed
+    // objects, activation and deactivation. Meanwhile nothing may free the
+    // objects those steps walk.
+    class StepScope {
+    public:
+        explicit StepScope(Engine& engine) : depth_(engine.stepDepth_) { ++depth_; }
+        ~StepScope() { --depth_; }
+        StepScope(const StepScope&) = delete;
+        StepScope& operator=(const StepScope&) = delete;
+
+    private:
+        int& depth_;
+    };
+
 private:
+    bool RefuseWhileStepsRun(const std::string& what) const;
+    void RunFrameSteps(double realDeltaSeconds);
     void RunFirstFrameSteps();
     template <class Step>
     void ForEachStartedComponent(Step step);
@@ -110,6 +131,8 @@ private:
     std::unique_ptr<SettingsStore> fallbackSettings_;
     std::unique_ptr<AudioDevice> fallbackAudio_;
     bool quitRequested_ = false;
+    // Step scopes on the stack.
+    int stepDepth_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/GameObject.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -61,6 +62,7 @@ void GameObject::SetSiblingIndex(int index) {
     }
     auto& siblings = parent_->children_;
     const auto from = static_cast<std::size_t>(SiblingIndex());
+    assert(siblings[from].get() == this && "an object is among its parent's children");
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     const auto to =
@@ -77,17 +79,51 @@ bool GameObject::IsAncestorOf(const GameObject& other) const {
     return false;
 }
 
+const GameObject& GameObject::TopOfTree() const {
+    const GameObject* top = this;
+    while (top->parent_ != nullptr) {
+        top = top->parent_;
+    }
+    return *top;
+}
+
+const GameObject* GameObject::TemplateRoot() const {
+    const GameObject& top = TopOfTree();
+    return top.isPrototype_ ? &top : nullptr;
+}
+
+bool GameObject::EnsureInScene(std::string_view action) const {
+    const GameObject& top = TopOfTree();
+    if (top.isSceneRoot_) {
+        return true;
+    }
+    const std::string why = top.isPrototype_ ? " belongs to template " + top.name_
+                                             : std::string(" is not in the scene");
+    Log::Error(std::string(action) + ": " + name_ + why);
+    return false;
+}
+
 void GameObject::SetParent(GameObject* parent, int index) {
-    if (parent == nullptr || parent == parent_ || parent == this || IsAncestorOf(*parent)) {
-        if (parent == parent_ && index >= 0) {
+    if (parent == nullptr || !EnsureInScene("SetParent") || !parent->EnsureInScene("SetParent")) {
+        return;
+    }
+    if (isSceneRoot_) {
+        Log::Error("SetParent: the scene root cannot move");
+        return;
+    }
+    if (parent == parent_) {
+        if (index >= 0) {
             SetSiblingIndex(index);
         }
         return;
     }
+    if (parent == this || IsAncestorOf(*parent)) {
+        Log::Error("SetParent: " + name_ + " cannot move under itself or its descendant " +
+                   parent->name_);
+        return;
+    }
     const bool wasActive = activeInHierarchy_;
-    std::unique_ptr<GameObject> self =
-        parent_ != nullptr ? parent_->ReleaseChild(this) : std::unique_ptr<GameObject>(this);
-    parent->AdoptChild(std::move(self), index);
+    parent->AdoptChild(parent_->ReleaseChild(this), index);
     const bool nowActive = activeSelf_ && parent->activeInHierarchy_;
     if (wasActive && !nowActive) {
         PropagateDeactivation();
@@ -97,6 +133,8 @@ void GameObject::SetParent(GameObject* parent, int index) {
 }
 
 GameObject* GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
+    assert(child != nullptr && child->parent_ == nullptr && "a child has one owner");
+    assert(!child->IsAncestorOf(*this) && child.get() != this && "the tree has no cycles");
     GameObject* raw = child.get();
     raw->parent_ = this;
     if (index < 0 || index >= ChildCount()) {
@@ -129,6 +167,10 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;
     }
+    if (const GameObject* prototype = TemplateRoot()) {
+        Log::Error("SetActive: " + name_ + " belongs to template " + prototype->name_);
+        return;
+    }
     activeSelf_ = active;
     const bool parentActive = parent_ != nullptr && parent_->activeInHierarchy_;
     if (!parentActive) {
@@ -153,6 +195,7 @@ void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out, bool activ
 // The subtree is listed first, since steps may add, move or deactivate objects;
 // each object is checked again when its turn comes.
 void GameObject::PropagateActivation() {
+    const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
     CollectSubtree(order, true);
     for (const auto& handle : order) {
@@ -166,12 +209,16 @@ void GameObject::PropagateActivation() {
     }
 }
 
+// A disable step may move a later object out of this subtree: that one keeps
+// the state of its new place.
 void GameObject::PropagateDeactivation() {
+    const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
     CollectSubtree(order, false);
     for (const auto& handle : order) {
         GameObject* object = handle.Get();
-        if (object == nullptr || !object->activeInHierarchy_) {
+        if (object == nullptr || !object->activeInHierarchy_ ||
+            (object != this && !IsAncestorOf(*object))) {
             continue;
         }
         object->activeInHierarchy_ = false;
@@ -233,6 +280,7 @@ Component* GameObject::AddComponent(const ComponentType& type) {
     component->type_ = &type;
     components_.push_back(std::move(owned));
     if (activeInHierarchy_) {
+        const Engine::StepScope steps(Engine::Current());
         component->created_ = true;
         component->OnCreate();
         if (component->enabled_ && activeInHierarchy_) {

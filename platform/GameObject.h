@@ -15,6 +15,10 @@ namespace engine {
 
 // A scene object: a name, a place in the tree, an own active flag, a rectangle
 // and an ordered list of components. Children and components are owned.
+//
+// Only objects under the scene root take part in play. A template's prototype
+// belongs to Resources and an object outside the tree belongs to whoever made
+// it: moving, activating or destroying those is refused with an error line.
 class GameObject : public Object {
 public:
     explicit GameObject(std::string name = "GameObject");
@@ -29,17 +33,24 @@ public:
     // Tree.
     GameObject* parent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const;
+    [[nodiscard]] GameObject* GetChild(int index) const;
     // A direct child by name, active or not.
-    GameObject* FindChild(std::string_view name) const;
+    [[nodiscard]] GameObject* FindChild(std::string_view name) const;
     // A descendant by slash-separated names, active or not.
-    GameObject* FindDescendant(std::string_view path) const;
+    [[nodiscard]] GameObject* FindDescendant(std::string_view path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     // Moves this object under another (at the end, or at index), running the
-    // enable or disable steps that the change of ancestors implies.
+    // enable or disable steps that the change of ancestors implies. Both must
+    // be in the scene; a move under itself is refused.
     void SetParent(GameObject* parent, int index = -1);
     bool IsAncestorOf(const GameObject& other) const;
+
+    // The root of the template prototype this object belongs to, if any.
+    const GameObject* TemplateRoot() const;
+    // Whether this object is under the scene root; when not, an error line
+    // names the refused action and the object.
+    bool EnsureInScene(std::string_view action) const;
 
     // Activation.
     bool activeSelf() const { return activeSelf_; }
@@ -92,7 +103,6 @@ public:
     // Adds a child without running any step: for building trees from data,
     // which are activated once they are complete.
     GameObject* AdoptChild(std::unique_ptr<GameObject> child, int index = -1);
-    std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
     // Runs the steps of an object placed by AdoptChild under an active parent.
     void ActivateIfParentActive();
 
@@ -108,7 +118,12 @@ private:
     }
 
     friend class Engine;
+    friend class Resources;
 
+    // Hands ownership to the caller: only the engine may, since a child
+    // dropped by a step would free objects that the running pass still walks.
+    std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
+    const GameObject& TopOfTree() const;
     void PropagateActivation();
     void PropagateDeactivation();
     void RunEnableSteps();
@@ -126,6 +141,7 @@ private:
     bool destroyPending_ = false;
     bool keepAlive_ = false;
     bool isSceneRoot_ = false;
+    bool isPrototype_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/Handle.h"
 
+#include <cassert>
+
 namespace engine {
 
 std::vector<HandleRegistry::Slot>& HandleRegistry::Slots() {
@@ -29,6 +31,8 @@ HandleRegistry::Id HandleRegistry::Register(Object* object) {
 
 void HandleRegistry::Unregister(Id id) {
     auto& slot = Slots()[id.index];
+    assert(slot.object != nullptr && slot.generation == id.generation &&
+           "an object leaves its slot once");
     slot.object = nullptr;
     // Generation 0 is reserved for unset handles.
     slot.generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +18,9 @@ public:
         std::uint32_t generation = 0;
     };
 
-    static Id Register(Object* object);
+    [[nodiscard]] static Id Register(Object* object);
     static void Unregister(Id id);
-    static Object* Resolve(Id id) {
+    [[nodiscard]] static Object* Resolve(Id id) {
         auto& slots = Slots();
         if (id.index >= slots.size() || slots[id.index].generation != id.generation) {
             return nullptr;
@@ -62,14 +63,15 @@ public:
         }
     }
 
-    T* Get() const {
+    [[nodiscard]] T* Get() const {
         if (id_.generation == 0) {
             return nullptr;
         }
         return static_cast<T*>(HandleRegistry::Resolve(id_));
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Dereferencing asks for a live object: check the handle first.
+    T* operator->() const { return Live(); }
+    T& operator*() const { return *Live(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsSet() const { return id_.generation != 0; }
     void Reset() { id_ = {}; }
@@ -79,6 +81,12 @@ public:
     }
 
 private:
+    T* Live() const {
+        T* object = Get();
+        assert(object != nullptr && "stale or empty handle dereferenced");
+        return object;
+    }
+
     HandleRegistry::Id id_;
 };
 

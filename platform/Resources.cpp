@@ -199,6 +199,7 @@ GameObject* Resources::Prototype(std::string_view name) {
     auto built = SceneBuilder::BuildTemplate(*data, name, *this);
     GameObject* raw = built.get();
     if (built) {
+        built->isPrototype_ = true;
         prototypes_.emplace(std::string(name), std::move(built));
     }
     return raw;

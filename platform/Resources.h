@@ -25,20 +25,22 @@ public:
     explicit Resources(std::vector<std::filesystem::path> roots);
     ~Resources();
 
-    const Json* TemplateData(std::string_view name);
+    [[nodiscard]] const Json* TemplateData(std::string_view name);
     // Whether a template of that name exists, without an error line when not.
-    bool HasTemplate(std::string_view name);
+    [[nodiscard]] bool HasTemplate(std::string_view name);
     // A template as data: built once, never activated, so its children can be
-    // read (a deck's pictures) without any of its logic running.
-    GameObject* Prototype(std::string_view name);
-    const Json* SceneData(std::string_view name);
+    // read (a deck's pictures) without any of its logic running. It is no
+    // scene object: it cannot be moved, activated or destroyed.
+    [[nodiscard]] GameObject* Prototype(std::string_view name);
+    [[nodiscard]] const Json* SceneData(std::string_view name);
     // Any JSON document under the roots, by relative path with extension.
-    const Json* Document(std::string_view relativePath);
+    [[nodiscard]] const Json* Document(std::string_view relativePath);
 
-    Picture LoadPicture(std::string_view path);
-    Sound LoadSound(std::string_view path);
+    [[nodiscard]] Picture LoadPicture(std::string_view path);
+    [[nodiscard]] Sound LoadSound(std::string_view path);
 
-    std::optional<std::filesystem::path> FindFile(std::string_view relativePath) const;
+    [[nodiscard]] std::optional<std::filesystem::path> FindFile(
+        std::string_view relativePath) const;
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
 private:

@@ -20,15 +20,14 @@ public:
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         zintra::RegisterAllComponents();
         engine_.SetSettings(&store_);
-        engine_.LoadSceneNow("Menu");
-        started_ = zintra::StartChallenge(challenge);
+        started_ = engine_.LoadSceneNow("Menu") && zintra::StartChallenge(challenge);
     }
     ~GameInChallenge() { engine::Log::SetSink({}); }
     GameInChallenge(const GameInChallenge&) = delete;
     GameInChallenge& operator=(const GameInChallenge&) = delete;
 
     engine::Engine& engine() { return engine_; }
-    // False when the challenge could not be started.
+    // False when the menu or the challenge could not be started.
     bool started() const { return started_; }
 
 private:

@@ -12,10 +12,12 @@ void Animation::Play(std::string_view clipName) {
         return;
     }
     startScales_ = clip->StartScalesOn(gameObject(), clip_.get(), startScales_);
-    clip_ = std::move(clip);
+    clip_ = clip;
     elapsed_ = 0;
-    clip_->Apply(gameObject(), 0, startScales_);
-    if (clip_->duration() <= 0) {
+    // Hold the clip while posing: the first pose may deactivate this object,
+    // which ends the clip.
+    clip->Apply(gameObject(), 0, startScales_);
+    if (clip->duration() <= 0 && clip_ == clip) {
         clip_ = nullptr;
     }
 }

@@ -64,7 +64,7 @@ TEST_F(ChallengeResultTest, ANewScoreAgainstTheStoredBest) {
         EXPECT_EQ(Label("Canvas/Panel Challenge Completed/High Score/Value"),
                   c.stored ? score : "editor");
         EXPECT_EQ(Welkap::currentChallengeScore, expectedScore);
-        Engine().LoadSceneNow("Menu");
+        ASSERT_TRUE(Engine().LoadSceneNow("Menu"));
         Engine().Destroy(&info.gameObject());
         Frames(1);
         Welkap::currentChallengeScore = 0;
@@ -139,7 +139,7 @@ TEST_F(ChallengeResultTest, OnlyTheNamedTesterPlaysAsWelkap) {
         Seconds(1.1);
         PlayLevel();
         EXPECT_EQ(Label("Canvas/Panel Challenge Completed/Player"), c.shown);
-        Engine().LoadSceneNow("Menu");
+        ASSERT_TRUE(Engine().LoadSceneNow("Menu"));
         Engine().Destroy(&info.gameObject());
         Frames(1);
     }
