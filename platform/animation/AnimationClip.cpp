@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/reflection/JsonFloat.h"
 #include "platform/ui/Image.h"
 
 namespace engine {
@@ -102,7 +103,13 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
     }
     track.property = found->second.first;
     const std::size_t width = found->second.second;
-    track.target = data.value("target", std::string{});
+    if (const auto target = data.find("target"); target != data.end()) {
+        if (!target->is_string()) {
+            error = "a track's target is a path";
+            return false;
+        }
+        track.target = target->get<std::string>();
+    }
     if (data.contains("ease")) {
         const auto ease = data["ease"].is_string()
                               ? EnumFromName<Easing>(data["ease"].get<std::string>())
@@ -115,14 +122,15 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
     }
     for (const auto& key : data["keys"]) {
         if (!key.is_array() || key.size() != width + 1 ||
-            !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); })) {
+            !std::all_of(key.begin(), key.end(),
+                         [](const Json& n) { return JsonFloat(n).has_value(); })) {
             error = "a key of " + data["property"].get<std::string>() + " is [time, " +
                     std::to_string(width) + " numbers]";
             return false;
         }
-        AnimationClip::Key parsed{key[0].get<float>(), {}};
+        AnimationClip::Key parsed{*JsonFloat(key[0]), {}};
         for (std::size_t i = 1; i < key.size(); ++i) {
-            parsed.values.push_back(key[i].get<float>());
+            parsed.values.push_back(*JsonFloat(key[i]));
         }
         if (!track.keys.empty() && parsed.time < track.keys.back().time) {
             error = "keys must be in time order";
@@ -138,16 +146,28 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const Json& data,
                                                              std::string_view name,
                                                              std::string& error) {
-    if (!data.is_object() || !data.contains("duration") || !data["duration"].is_number() ||
-        data["duration"].get<float>() < 0) {
+    const auto duration =
+        data.is_object() && data.contains("duration") ? JsonFloat(data["duration"]) : std::nullopt;
+    if (!duration || *duration < 0) {
         error = "a clip needs a duration of zero or more seconds";
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();
     clip->name_ = std::string(name);
-    clip->duration_ = data["duration"].get<float>();
-    clip->realtime_ = data.value("realtime", false);
-    for (const auto& trackData : data.value("tracks", Json::array())) {
+    clip->duration_ = *duration;
+    if (const auto realtime = data.find("realtime"); realtime != data.end()) {
+        if (!realtime->is_boolean()) {
+            error = "realtime is true or false";
+            return nullptr;
+        }
+        clip->realtime_ = realtime->get<bool>();
+    }
+    const auto tracks = data.find("tracks");
+    if (tracks != data.end() && !tracks->is_array()) {
+        error = "tracks is a list";
+        return nullptr;
+    }
+    for (const auto& trackData : tracks != data.end() ? *tracks : Json::array()) {
         Track track;
         if (!ReadTrack(trackData, track, error)) {
             return nullptr;
@@ -173,7 +193,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(Resources& resources,
     std::string error;
     auto clip = FromJson(*data, name, error);
     if (!clip) {
-        Log::Error("Animation clip " + std::string(name) + ": " + error);
+        Log::Error("Animation clip " + key + ": " + error);
         return nullptr;
     }
     cache.emplace(key, clip);

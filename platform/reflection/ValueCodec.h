@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -49,9 +50,17 @@ struct ValueCodec<bool> {
 template <std::integral I>
 requires(!std::same_as<I, bool>) struct ValueCodec<I> {
     static bool Read(const Json& j, I& v, BindContext&, std::string& error) {
+        // Above the signed 64-bit range a stored number arrives unsigned; read
+        // as signed it would wrap into range.
+        if (j.is_number_unsigned() &&
+            j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+            error = "integer out of range";
+            return false;
+        }
         if (j.is_number_integer()) {
             const auto wide = j.get<std::int64_t>();
-            if (wide < std::numeric_limits<I>::min() || wide > std::numeric_limits<I>::max()) {
+            if (std::cmp_less(wide, std::numeric_limits<I>::min()) ||
+                std::cmp_greater(wide, std::numeric_limits<I>::max())) {
                 error = "integer out of range";
                 return false;
             }
@@ -71,7 +80,12 @@ struct ValueCodec<F> {
             error = "expected a number";
             return false;
         }
-        v = j.get<F>();
+        const double wide = j.get<double>();
+        if (!(std::abs(wide) <= std::numeric_limits<F>::max())) {
+            error = "number out of range";
+            return false;
+        }
+        v = static_cast<F>(wide);
         return true;
     }
     // The shortest text that reads back as the same value, so 0.1f stays 0.1.
