@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Component.h"
+#include "platform/Log.h"
 
 namespace engine {
 
@@ -47,6 +48,11 @@ Json TypeInfo::Write(const void* source) const {
         out[field.name] = field.write(source);
     }
     return out;
+}
+
+void ReportMismatchedArgument(const std::string& operation) {
+    Log::Error("Operation " + operation +
+               ": the argument is of another kind than its parameter; the default is passed");
 }
 
 void StartSequenceOperation(Component* owner, Sequence sequence) {
