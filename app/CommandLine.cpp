@@ -26,7 +26,10 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        // An empty word or the next option is a missing value, never a folder
+        // or file of that name.
+        const bool hasValue =
+            i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0;
         auto value = [&]() -> const std::string& { return args[++i]; };
         if (arg == "--headless") {
             options.headless = true;

@@ -43,7 +43,10 @@ std::string NodeNameForTemplate(const std::string& templateName) {
     return templateName + " Island - Chapter 1";
 }
 
-bool StartChallenge(const std::string& templateName) {
+namespace {
+
+// Everything of a start but the scene load.
+bool PrepareChallenge(const std::string& templateName) {
     ZintraInfo* player = ZintraInfo::instance;
     if (player == nullptr) {
         engine::Log::Error("No player record: the challenge " + templateName + " cannot start");
@@ -75,8 +78,21 @@ bool StartChallenge(const std::string& templateName) {
     player->SavePlayerData();
     player->AddChallengeData();
     engine::Log::Debug("Start Challenge " + templateName + " as " + node);
-    engine.LoadScene("Challenge");
     return true;
+}
+
+}  // namespace
+
+bool StartChallenge(const std::string& templateName) {
+    if (!PrepareChallenge(templateName)) {
+        return false;
+    }
+    engine::Engine::Current().LoadScene("Challenge");
+    return true;
+}
+
+bool StartChallengeNow(const std::string& templateName) {
+    return PrepareChallenge(templateName) && engine::Engine::Current().LoadSceneNow("Challenge");
 }
 
 }  // namespace zintra

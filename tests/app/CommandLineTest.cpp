@@ -29,6 +29,9 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
                                                                   {"--frames", "10x"},
                                                                   {"--seed", "abc"},
                                                                   {"--data-dir"},
+                                                                  {"--data-dir", ""},
+                                                                  {"--data-dir", "--headless"},
+                                                                  {"--script", "--frames", "3"},
                                                                   {"--bogus"},
                                                                   {"stray"}}) {
         const auto parsed = ParseRunOptions(args);
