@@ -142,9 +142,17 @@ struct ValueCodec<E> {
             error = "unknown enumerator " + j.get<std::string>();
             return false;
         }
+        // A number counts only where it is one of the enumerators.
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<std::int64_t>());
-            return true;
+            const auto number = j.get<std::int64_t>();
+            for (const auto& [entry, name] : EnumTraits<E>::entries) {
+                if (static_cast<std::int64_t>(entry) == number) {
+                    v = entry;
+                    return true;
+                }
+            }
+            error = "no enumerator is numbered " + std::to_string(number);
+            return false;
         }
         error = "expected an enumerator name";
         return false;

@@ -132,11 +132,11 @@ TEST_F(PlayerRecordFaultsTest, EveryMemberOfAnotherKindIsReportedWithTheRecordsK
             "challenges": [)") +
                     kGoodEntry + "]}");
     ZintraInfo* info = CreateStore();
-    for (const auto& [where, document] : testsupport::EachMemberRetyped(record)) {
-        store_.SetString("_Player2", document.dump());
+    for (const auto& variant : testsupport::EachMemberRetyped(record)) {
+        store_.SetString("_Player2", variant.document.dump());
         log_.errors.clear();
-        EXPECT_NO_THROW(info->LoadPlayerData("_Player2")) << where;
-        EXPECT_TRUE(log_.HasError("_Player2")) << where;
+        EXPECT_NO_THROW(info->LoadPlayerData("_Player2")) << variant.where;
+        EXPECT_TRUE(log_.HasError("_Player2")) << variant.where;
     }
 }
 

@@ -70,19 +70,21 @@ bool IsEmptyReference(const std::string& where) {
 // error lines naming the source, never an exception nor a silent default.
 TEST_F(SceneDataKindsTest, EveryValueOfAnotherKindGivesAnErrorLineNamingTheSource) {
     const Json scene = {{"objects", Json::array({kTemplate})}};
-    for (const auto& [where, document] : testsupport::EachMemberRetyped(scene)) {
+    for (const auto& variant : testsupport::EachMemberRetyped(scene)) {
         log_.errors.clear();
-        EXPECT_NO_THROW(
-            engine::SceneBuilder::BuildScene(document, "Retyped Scene", Engine().resources()))
-            << where;
-        EXPECT_EQ(log_.HasError("Retyped Scene"), !IsEmptyReference(where)) << where;
+        EXPECT_NO_THROW(engine::SceneBuilder::BuildScene(variant.document, "Retyped Scene",
+                                                         Engine().resources()))
+            << variant.where;
+        EXPECT_EQ(log_.HasError("Retyped Scene"), !IsEmptyReference(variant.where))
+            << variant.where;
     }
-    for (const auto& [where, document] : testsupport::EachMemberRetyped(kTemplate)) {
+    for (const auto& variant : testsupport::EachMemberRetyped(kTemplate)) {
         log_.errors.clear();
-        EXPECT_NO_THROW(
-            engine::SceneBuilder::BuildTemplate(document, "Retyped Template", Engine().resources()))
-            << where;
-        EXPECT_EQ(log_.HasError("Retyped Template"), !IsEmptyReference(where)) << where;
+        EXPECT_NO_THROW(engine::SceneBuilder::BuildTemplate(variant.document, "Retyped Template",
+                                                            Engine().resources()))
+            << variant.where;
+        EXPECT_EQ(log_.HasError("Retyped Template"), !IsEmptyReference(variant.where))
+            << variant.where;
     }
 }
 

@@ -12,6 +12,14 @@ namespace testsupport {
 struct RetypedDocument {
     std::string where;  // "/components/0/tag = null"
     engine::Json document;
+    engine::Json original;  // the value that was replaced
+    engine::Json replacement;
+
+    // Null in place of a template reference ({"template": NAME}) is the
+    // empty reference, not a value of the wrong kind.
+    bool IsEmptyTemplateReference() const {
+        return replacement.is_null() && original.is_object() && original.contains("template");
+    }
 };
 
 // Every value of `document` below its root, at any depth, replaced in turn by
@@ -42,7 +50,8 @@ inline std::vector<RetypedDocument> EachMemberRetyped(const engine::Json& docume
             }
             engine::Json variant = document;
             variant.at(place) = replacement;
-            variants.push_back({place.to_string() + " = " + replacement.dump(), variant});
+            variants.push_back(
+                {place.to_string() + " = " + replacement.dump(), variant, original, replacement});
         }
     }
     return variants;

@@ -27,12 +27,13 @@ TEST(ClipDataTest, TheGoodClipReads) {
 }
 
 TEST(ClipDataTest, EveryValueOfAnotherKindIsRefusedWithAReason) {
-    for (const auto& [where, document] : testsupport::EachMemberRetyped(kGoodClip)) {
+    for (const auto& variant : testsupport::EachMemberRetyped(kGoodClip)) {
         std::string error;
         std::shared_ptr<const AnimationClip> clip;
-        EXPECT_NO_THROW(clip = AnimationClip::FromJson(document, "Retyped", error)) << where;
-        EXPECT_EQ(clip, nullptr) << where;
-        EXPECT_FALSE(error.empty()) << where;
+        EXPECT_NO_THROW(clip = AnimationClip::FromJson(variant.document, "Retyped", error))
+            << variant.where;
+        EXPECT_EQ(clip, nullptr) << variant.where;
+        EXPECT_FALSE(error.empty()) << variant.where;
     }
 }
 
