@@ -142,9 +142,28 @@ void ZintraInfo::ResetToSlotDefault(const std::string& player) {
     engine::TypeInfoOf<ZintraInfo>().Read(this, SlotDefaultRecord(player), plain);
 }
 
+// False when the copy did not land: the record is then not saved over.
+bool ZintraInfo::KeepUnreadableAside() {
+    const std::string key = FreeAsideKey(unreadable_->key);
+    if (unreadable_->kind == engine::SettingKind::Int) {
+        Settings().SetInt(key, static_cast<int>(unreadable_->intValue));
+    } else {
+        Settings().SetString(key, unreadable_->stringValue);
+    }
+    if (!Settings().Has(key)) {
+        engine::Log::Error("Player record " + unreadable_->key +
+                           " was not read whole and could not be kept aside; it is not saved over");
+        return false;
+    }
+    engine::Log::Error("Player record " + unreadable_->key +
+                       " was not read whole; its text is kept under " + key);
+    unreadable_.reset();
+    return true;
+}
+
 void ZintraInfo::StoreRecord(const std::string& player) {
-    if (unreadable_ && unreadable_->key == player) {
-        KeepUnreadableAside();
+    if (unreadable_ && unreadable_->key == player && !KeepUnreadableAside()) {
+        return;
     }
     Settings().SetString(player, RecordText(engine::TypeInfoOf<ZintraInfo>().Write(this)));
     // A write that did not land leaves no record that could later count as deleted.
@@ -156,18 +175,6 @@ void ZintraInfo::StoreRecord(const std::string& player) {
 // without a record was deleted since the store was created; it starts again
 // from its default record, stored at once so that the slot exists again; that
 // is the aftermath of a reset, not a fault.
-void ZintraInfo::KeepUnreadableAside() {
-    const std::string key = FreeAsideKey(unreadable_->key);
-    if (unreadable_->kind == engine::SettingKind::Int) {
-        Settings().SetInt(key, static_cast<int>(unreadable_->intValue));
-    } else {
-        Settings().SetString(key, unreadable_->stringValue);
-    }
-    engine::Log::Error("Player record " + unreadable_->key +
-                       " was not read whole; its text is kept under " + key);
-    unreadable_.reset();
-}
-
 void ZintraInfo::LoadPlayerData(std::string player) {
     ResetToSlotDefault(player);
     loadedPlayer_ = player;

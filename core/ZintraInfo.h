@@ -89,7 +89,7 @@ private:
     std::string ActivePlayer() const;
     void ReadRecord(const std::string& player, const engine::Json& record);
     void StoreRecord(const std::string& player);
-    void KeepUnreadableAside();
+    bool KeepUnreadableAside();
     ChallengesInfo* FindChallenge(const std::string& alias);
     const ChallengesInfo* FindChallenge(const std::string& alias) const;
 

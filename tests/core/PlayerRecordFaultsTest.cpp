@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -140,22 +141,51 @@ TEST_F(PlayerRecordFaultsTest, EveryMemberOfAnotherKindIsReportedWithTheRecordsK
     }
 }
 
-// A store on a full disk: it answers what it held, and every write fails.
-class UnwritableSettings final : public engine::SettingsStore {
+// A store where writes of the keys `refuses` names fail, as on a full disk.
+class RefusingSettings final : public engine::SettingsStore {
 public:
-    int GetInt(std::string_view key) const override { return held_.GetInt(key); }
-    std::string GetString(std::string_view key) const override { return held_.GetString(key); }
-    void SetInt(std::string_view, int) override {}
-    void SetString(std::string_view, std::string_view) override {}
-    bool Has(std::string_view key) const override { return held_.Has(key); }
-    void Delete(std::string_view) override {}
-    std::vector<engine::SettingEntry> List() const override { return held_.List(); }
+    explicit RefusingSettings(std::function<bool(std::string_view)> refuses)
+        : refuses_(std::move(refuses)) {}
 
-    engine::MemorySettingsStore held_;
+    int GetInt(std::string_view key) const override { return held.GetInt(key); }
+    std::string GetString(std::string_view key) const override { return held.GetString(key); }
+    void SetInt(std::string_view key, int value) override {
+        if (!refuses_(key)) {
+            held.SetInt(key, value);
+        }
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        if (!refuses_(key)) {
+            held.SetString(key, value);
+        }
+    }
+    bool Has(std::string_view key) const override { return held.Has(key); }
+    void Delete(std::string_view key) override {
+        if (!refuses_(key)) {
+            held.Delete(key);
+        }
+    }
+    std::vector<engine::SettingEntry> List() const override { return held.List(); }
+
+    engine::MemorySettingsStore held;
+
+private:
+    std::function<bool(std::string_view)> refuses_;
 };
 
+TEST_F(PlayerRecordFaultsTest, AnUnreadableRecordThatCannotBeKeptAsideIsNotSavedOver) {
+    RefusingSettings settings(
+        [](std::string_view key) { return key.find(".corrupt-") != key.npos; });
+    settings.held.SetString("_Player1", "not a record");
+    Engine().SetSettings(&settings);
+    ZintraInfo* info = CreateStore();
+    info->SavePlayerData();
+    EXPECT_EQ(settings.GetString("_Player1"), "not a record");
+    EXPECT_TRUE(log_.HasError("could not be kept aside"));
+}
+
 TEST_F(PlayerRecordFaultsTest, WithNoWriteLandingTheRecordInMemoryStillPlays) {
-    UnwritableSettings unwritable;
+    RefusingSettings unwritable([](std::string_view) { return true; });
     Engine().SetSettings(&unwritable);
     ZintraInfo* info = CreateStore();
     EXPECT_EQ(info->playerName, "Player 1") << "the first slot's default, never read back";
