@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace zintra {
 namespace {
@@ -10,6 +13,15 @@ bool ParseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc{} && result.ptr == end;
+}
+
+bool TakesValue(const std::string& option) {
+    static constexpr std::string_view kValueOptions[] = {
+        "--data-dir", "--script", "--challenge",       "--screenshot",
+        "--seed",     "--frames", "--autoplay-misses",
+    };
+    return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
+           std::end(kValueOptions);
 }
 
 }  // namespace
@@ -35,7 +47,7 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (!hasValue && arg.rfind("--", 0) == 0) {
+        } else if (!hasValue && TakesValue(arg)) {
             return {std::nullopt, arg + " needs a value"};
         } else if (arg == "--data-dir") {
             options.dataDir = value();

@@ -40,4 +40,10 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
     }
 }
 
+TEST(CommandLineTest, SaysWhatIsWrong) {
+    EXPECT_EQ(ParseRunOptions({"--data-dir", "--headless"}).error, "--data-dir needs a value");
+    EXPECT_EQ(ParseRunOptions({"--bogus", "--headless"}).error, "unknown argument --bogus");
+    EXPECT_EQ(ParseRunOptions({"--frames"}).error, "--frames needs a value");
+}
+
 }  // namespace
