@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -50,8 +52,10 @@ Json TypeInfo::Write(const void* source) const {
     return out;
 }
 
-void ReportMismatchedArgument(const std::string& operation) {
-    Log::Error("Operation " + operation +
+void ReportMismatchedArgument(const std::string& operation, const Component* owner) {
+    const std::string where =
+        owner != nullptr ? owner->type().name + " on " + owner->gameObject().name() + ": " : "";
+    Log::Error(where + "operation " + operation +
                ": the argument is of another kind than its parameter; the default is passed");
 }
 

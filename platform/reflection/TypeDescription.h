@@ -38,8 +38,8 @@ struct TypeInfo {
 };
 
 // One error line: the argument given to the operation is of another kind than
-// its parameter.
-void ReportMismatchedArgument(const std::string& operation);
+// its parameter; `owner` names the object when the operation is a component's.
+void ReportMismatchedArgument(const std::string& operation, const Component* owner);
 
 // Runs an operation that returns a sequence: the owner starts it.
 void StartSequenceOperation(Component* owner, Sequence sequence);
@@ -77,7 +77,7 @@ public:
                                                                     R (Owner::*method)(A)) {
         info_.operations[name] = [method, name](void* target, const OperationArgument& arg) {
             using Plain = std::remove_cvref_t<A>;
-            Plain value = ArgumentAs<Plain>(arg, name);
+            Plain value = ArgumentAs<Plain>(arg, name, OwnerOf(static_cast<T*>(target)));
             Call(static_cast<T*>(target), [&](T* self) { return (self->*method)(value); });
         };
         return *this;
@@ -97,7 +97,8 @@ private:
     // The argument as the operation's parameter; one that does not fit is
     // reported and the parameter's default passed instead.
     template <class A>
-    static A ArgumentAs(const OperationArgument& arg, const std::string& operation) {
+    static A ArgumentAs(const OperationArgument& arg, const std::string& operation,
+                        const Component* owner) {
         if constexpr (IsAlternative<A>()) {
             if (const A* exact = std::get_if<A>(&arg)) {
                 return *exact;
@@ -120,9 +121,17 @@ private:
             }
         }
         if (!std::holds_alternative<std::monostate>(arg)) {
-            ReportMismatchedArgument(operation);
+            ReportMismatchedArgument(operation, owner);
         }
         return A{};
+    }
+
+    static const Component* OwnerOf(const T* self) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return self;
+        } else {
+            return nullptr;
+        }
     }
 
     template <class A, std::size_t I = 0>

@@ -105,7 +105,7 @@ TEST_F(SceneDataKindsTest, ABindingArgumentOfTheWrongKindIsReported) {
     engine::Binding binding{placed, "Gauge", "Step", std::string("three")};
 
     EXPECT_TRUE(binding.Invoke());
-    EXPECT_TRUE(log_.HasError("Operation Step"));
+    EXPECT_TRUE(log_.HasError("Gauge on Dial: operation Step"));
     EXPECT_EQ(placed->GetComponent<Gauge>()->lastStep, 0) << "the parameter's default";
     log_.errors.clear();
     engine::Binding fitting{placed, "Gauge", "Step", 3};
