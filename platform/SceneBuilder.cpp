@@ -190,8 +190,8 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, std::string_view sourc
             if (Component* component = object->AddComponent(*type)) {
                 if (const Json* enabled = Member(entry, "enabled")) {
                     if (!enabled->is_boolean()) {
-                        Log::Error(Describe(source, path + ": " + typeText +
-                                                        ": enabled must be true or false"));
+                        Log::Error(Describe(
+                            source, path + ": " + typeText + ": enabled must be true or false"));
                     }
                     component->SetEnabled(enabled->is_boolean() && enabled->get<bool>());
                 }
