@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 
 #include "platform/GameObject.h"
@@ -20,6 +21,18 @@ PropertyTable() {
         {"color", {P::Color, 4}},       {"alpha", {P::Alpha, 1}}, {"active", {P::Active, 1}},
         {"shown", {P::Shown, 1}}};
     return table;
+}
+
+// A member no reader knows is a misspelling that would otherwise go unnoticed.
+bool OnlyKnownMembers(const Json& object, std::initializer_list<std::string_view> known,
+                      std::string& error) {
+    for (const auto& [member, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), member) == known.end()) {
+            error = "unknown member " + member;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsSwitch(AnimationClip::Property property) {
@@ -96,6 +109,9 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
         error = "a track needs a property and keys";
         return false;
     }
+    if (!OnlyKnownMembers(data, {"target", "property", "ease", "keys"}, error)) {
+        return false;
+    }
     const auto found = PropertyTable().find(data["property"].get<std::string>());
     if (found == PropertyTable().end()) {
         error = "unknown property " + data["property"].get<std::string>();
@@ -150,6 +166,9 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const Json& data,
         data.is_object() && data.contains("duration") ? JsonFloat(data["duration"]) : std::nullopt;
     if (!duration || *duration < 0) {
         error = "a clip needs a duration of zero or more seconds";
+        return nullptr;
+    }
+    if (!OnlyKnownMembers(data, {"duration", "realtime", "tracks"}, error)) {
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();

@@ -42,7 +42,7 @@ struct BadClip {
     const char* text;
 };
 
-TEST(ClipDataTest, ValuesThatFitNoFloatOrOrderAreRefused) {
+TEST(ClipDataTest, ValuesThatFitNoFloatOrderOrNameAreRefused) {
     const BadClip cases[] = {
         {"duration beyond a float", R"({"duration": 1e300})"},
         {"negative duration", R"({"duration": -1})"},
@@ -56,6 +56,9 @@ TEST(ClipDataTest, ValuesThatFitNoFloatOrOrderAreRefused) {
             {"property": "position", "keys": [[0, 1, 2]]}]})"},
         {"unknown property", R"({"duration": 1, "tracks": [
             {"property": "size", "keys": [[0, 1]]}]})"},
+        {"unknown clip member", R"({"duration": 1, "realTime": true})"},
+        {"unknown track member", R"({"duration": 1, "tracks": [
+            {"property": "alpha", "keys": [[0, 1]], "targte": "Face"}]})"},
         {"unknown ease", R"({"duration": 1, "tracks": [
             {"property": "alpha", "ease": "bounce", "keys": [[0, 1]]}]})"},
     };
