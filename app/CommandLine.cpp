@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace zintra {
 namespace {
@@ -10,6 +13,15 @@ bool ParseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc{} && result.ptr == end;
+}
+
+bool TakesValue(const std::string& option) {
+    static constexpr std::string_view kValueOptions[] = {
+        "--data-dir", "--script", "--challenge",       "--screenshot",
+        "--seed",     "--frames", "--autoplay-misses",
+    };
+    return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
+           std::end(kValueOptions);
 }
 
 }  // namespace
@@ -26,13 +38,16 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
     RunOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        const bool hasValue = i + 1 < args.size();
+        // An empty word or the next option is a missing value, never a folder
+        // or file of that name.
+        const bool hasValue =
+            i + 1 < args.size() && !args[i + 1].empty() && args[i + 1].rfind("--", 0) != 0;
         auto value = [&]() -> const std::string& { return args[++i]; };
         if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
-        } else if (!hasValue && arg.rfind("--", 0) == 0) {
+        } else if (!hasValue && TakesValue(arg)) {
             return {std::nullopt, arg + " needs a value"};
         } else if (arg == "--data-dir") {
             options.dataDir = value();

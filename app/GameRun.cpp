@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,8 @@
 namespace zintra {
 namespace {
 
+// What the command line asked for cannot be done.
+constexpr int kUsageError = 2;
 // A plain headless run without a frame limit would never end.
 constexpr long long kDefaultHeadlessFrames = 600;
 // The bot and scripts end by themselves; this only stops a stuck run.
@@ -27,6 +30,11 @@ constexpr long long kDemoFrames = 180;
 constexpr const char* kDemoScreenshot = "zintra-demo.png";
 
 bool ReadScript(const std::filesystem::path& file, ParsedScript& script) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        engine::Log::Error("Script " + file.string() + " is a folder, not a file");
+        return false;
+    }
     std::ifstream in(file);
     if (!in) {
         engine::Log::Error("Script " + file.string() + " cannot be read");
@@ -49,7 +57,8 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
         if (!ReadScript(*options.script, script)) {
             return 2;
         }
-        exitCode = RunScript(engine, script);
+        exitCode =
+            options.frames ? RunScript(engine, script, *options.frames) : RunScript(engine, script);
     } else if (options.autoplay) {
         exitCode =
             Autoplay(engine, options.autoplayMisses).Run(options.frames.value_or(kBotFrameLimit));
@@ -65,7 +74,7 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
 
 int RunWindowedGame(engine::Engine& engine, const RunOptions& options) {
     engine::sdl::WindowOptions window;
-    window.frameLimit = static_cast<int>(options.frames.value_or(0));
+    window.frameLimit = options.frames.value_or(0);
     if (options.screenshot) {
         window.screenshotPath = options.screenshot->string();
     }
@@ -82,12 +91,17 @@ int RunGame(const RunOptions& options) {
     auto settings = OpenUserSettings(options.dataDir);
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
-    // The menu always comes first: its start-up step prepares the stored
-    // settings and the player record that a challenge writes into.
+    if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
+        engine::Log::Error("Challenge template " + *options.challenge + " not found");
+        return kUsageError;
+    }
+    // The menu is always built first: its start-up step prepares the stored
+    // settings and the player record that a challenge writes into. A
+    // challenge replaces it before its first frame.
     if (!engine.LoadSceneNow("Menu")) {
         return 1;
     }
-    if (options.challenge && !StartChallenge(*options.challenge)) {
+    if (options.challenge && !StartChallengeNow(*options.challenge)) {
         return 1;
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace zintra {
@@ -13,10 +14,11 @@ std::string Trim(const std::string& text) {
     return first == std::string::npos ? std::string{} : text.substr(first, last - first + 1);
 }
 
+// Coordinates and times are finite: "nan" and "inf" read as numbers but mean none.
 bool ToFloat(const std::string& word, float& value) {
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, value);
-    return result.ec == std::errc{} && result.ptr == end;
+    return result.ec == std::errc{} && result.ptr == end && std::isfinite(value);
 }
 
 bool ToCount(const std::string& word, long long& value) {

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -15,8 +16,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // Runs one command; false when the run is to stop.
 class CommandPlayer {
 public:
-    explicit CommandPlayer(engine::Engine& engine)
-        : engine_(engine), driver_(engine, [this] { Frame(); }) {}
+    CommandPlayer(engine::Engine& engine, long long frameLimit)
+        : engine_(engine), driver_(engine, [this] { Frame(); }), frameLimit_(frameLimit) {}
 
     bool operator()(const script::Tap& tap) {
         driver_.Tap(tap.path);
@@ -35,8 +36,9 @@ public:
         return Going();
     }
     bool operator()(const script::Wait& wait) {
-        const auto frames = static_cast<long long>(std::lround(wait.seconds / kFrameSeconds));
-        return RunFrames(frames);
+        // Far beyond any frame limit the count only has to stay representable.
+        constexpr double kLongestWait = 1e15;
+        return RunFrames(std::llround(std::min(wait.seconds / kFrameSeconds, kLongestWait)));
     }
     bool operator()(const script::Frames& frames) { return RunFrames(frames.count); }
     bool operator()(const script::Screenshot& shot) {
@@ -50,24 +52,32 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    void Frame() { engine_.RunFrame(kFrameSeconds); }
+    // Past the limit the driver's remaining frames are skipped.
+    void Frame() {
+        if (framesRun_ < frameLimit_) {
+            ++framesRun_;
+            engine_.RunFrame(kFrameSeconds);
+        }
+    }
     bool RunFrames(long long count) {
         for (long long i = 0; i < count && Going(); ++i) {
             Frame();
         }
         return Going();
     }
-    bool Going() const { return !engine_.QuitRequested(); }
+    bool Going() const { return !engine_.QuitRequested() && framesRun_ < frameLimit_; }
 
     engine::Engine& engine_;
     engine::UiDriver driver_;
+    long long frameLimit_;
+    long long framesRun_ = 0;
     bool failed_ = false;
 };
 
 }  // namespace
 
-int RunScript(engine::Engine& engine, const ParsedScript& script) {
-    CommandPlayer player(engine);
+int RunScript(engine::Engine& engine, const ParsedScript& script, long long frameLimit) {
+    CommandPlayer player(engine, frameLimit);
     for (const auto& command : script.commands) {
         if (!std::visit(player, command)) {
             break;

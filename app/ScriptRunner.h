@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "app/Script.h"
 
 namespace engine {
@@ -10,7 +12,9 @@ namespace zintra {
 
 // Plays a parsed input script on the headless clock: taps and holds by object
 // path, touches and swipes at canvas points, waits in frames or game seconds,
-// screenshots. Returns the exit code: 0 once the script ends or quits.
-int RunScript(engine::Engine& engine, const ParsedScript& script);
+// screenshots, for at most `frameLimit` frames. Returns the exit code: 0 once
+// the script ends, quits or reaches the limit.
+int RunScript(engine::Engine& engine, const ParsedScript& script,
+              long long frameLimit = std::numeric_limits<long long>::max());
 
 }  // namespace zintra

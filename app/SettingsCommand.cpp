@@ -1,5 +1,6 @@
 #include "app/SettingsCommand.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -92,9 +93,20 @@ std::string Quoted(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A key prints as it is unless it would break the line's columns (a tab, a
+// line break or another control character, or a leading quote): then it
+// prints as a JSON string literal, as the values do.
+std::string ListedKey(const std::string& key) {
+    const bool plain =
+        (key.empty() || key.front() != '"') && std::none_of(key.begin(), key.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+    return plain ? key : Quoted(key);
+}
+
 void PrintList(const engine::SqliteSettingsStore& store, std::ostream& out) {
     for (const engine::SettingEntry& entry : store.List()) {
-        out << entry.key << '\t';
+        out << ListedKey(entry.key) << '\t';
         if (entry.kind == engine::SettingKind::Int) {
             out << "int\t" << entry.intValue << '\n';
         } else {

@@ -28,21 +28,8 @@ std::string TitleCase(const std::string& word) {
     return title;
 }
 
-}  // namespace
-
-std::string NodeNameForTemplate(const std::string& templateName) {
-    const auto underscore = templateName.rfind('_');
-    if (underscore != std::string::npos && underscore > 0 && underscore + 1 < templateName.size()) {
-        const std::string digits = templateName.substr(underscore + 1);
-        if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
-            return TitleCase(templateName.substr(0, underscore)) + " Island - Chapter " +
-                   std::to_string(std::stoi(digits));
-        }
-    }
-    return templateName + " Island - Chapter 1";
-}
-
-bool StartChallenge(const std::string& templateName) {
+// Everything of a start but the scene load.
+bool PrepareChallenge(const std::string& templateName) {
     ZintraInfo* player = ZintraInfo::instance;
     if (player == nullptr) {
         engine::Log::Error("No player record: the challenge " + templateName + " cannot start");
@@ -66,8 +53,33 @@ bool StartChallenge(const std::string& templateName) {
     player->SavePlayerData();
     player->AddChallengeData();
     engine::Log::Debug("Start Challenge " + templateName + " as " + node);
-    engine.LoadScene("Challenge");
     return true;
+}
+
+}  // namespace
+
+std::string NodeNameForTemplate(const std::string& templateName) {
+    const auto underscore = templateName.rfind('_');
+    if (underscore != std::string::npos && underscore > 0 && underscore + 1 < templateName.size()) {
+        const std::string digits = templateName.substr(underscore + 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() < 6) {
+            return TitleCase(templateName.substr(0, underscore)) + " Island - Chapter " +
+                   std::to_string(std::stoi(digits));
+        }
+    }
+    return templateName + " Island - Chapter 1";
+}
+
+bool StartChallenge(const std::string& templateName) {
+    if (!PrepareChallenge(templateName)) {
+        return false;
+    }
+    engine::Engine::Current().LoadScene("Challenge");
+    return true;
+}
+
+bool StartChallengeNow(const std::string& templateName) {
+    return PrepareChallenge(templateName) && engine::Engine::Current().LoadSceneNow("Challenge");
 }
 
 }  // namespace zintra

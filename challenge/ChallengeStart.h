@@ -15,5 +15,8 @@ std::string NodeNameForTemplate(const std::string& templateName);
 // start is recorded in the player record, and the challenge scene loads at the
 // end of the frame. False, with an error line, when no player record exists.
 bool StartChallenge(const std::string& templateName);
+// The same with the challenge scene built at once, so that no frame of the
+// scene before it runs or shows; for start-up, outside a frame.
+bool StartChallengeNow(const std::string& templateName);
 
 }  // namespace zintra

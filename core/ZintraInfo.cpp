@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <limits>
 
+#include "core/ChallengeResultsReading.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/reflection/BindContext.h"
@@ -41,6 +44,35 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
     return joined;
 }
 
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// A key beside the record's own that nothing holds yet.
+std::string FreeAsideKey(const std::string& player) {
+    const std::string base = player + ".corrupt-" + TimeStamp();
+    std::string key = base;
+    for (int attempt = 2; Settings().Has(key); ++attempt) {
+        key = base + "-" + std::to_string(attempt);
+    }
+    return key;
+}
+
+// The stored entry of `key` as it is, of either kind.
+std::optional<engine::SettingEntry> StoredEntry(const std::string& key) {
+    for (auto& entry : Settings().List()) {
+        if (entry.key == key) {
+            return std::move(entry);
+        }
+    }
+    return std::nullopt;
+}
+
 // Aliases compare exactly, letter case included.
 template <class Records>
 auto FirstWithAlias(Records& records, const std::string& alias) -> decltype(records.data()) {
@@ -70,7 +102,14 @@ void ZintraInfo::OnCreate() {
     if (!Settings().Has(kActivePlayerKey)) {
         Settings().SetString(kActivePlayerKey, kPlayerSlots.front().key);
     }
-    LoadPlayerData(Settings().GetString(kActivePlayerKey));
+    LoadPlayerData(ActivePlayer());
+}
+
+// A failed write of "_ActivePlayer" leaves it absent: the first slot is then
+// the active one, as it would have been stored.
+std::string ZintraInfo::ActivePlayer() const {
+    std::string active = Settings().GetString(kActivePlayerKey);
+    return active.empty() ? kPlayerSlots.front().key : active;
 }
 
 void ZintraInfo::OnDestroy() {
@@ -103,8 +142,32 @@ void ZintraInfo::ResetToSlotDefault(const std::string& player) {
     engine::TypeInfoOf<ZintraInfo>().Read(this, SlotDefaultRecord(player), plain);
 }
 
-void ZintraInfo::StoreRecord(const std::string& player) const {
+// False when the copy did not land: the record is then not saved over.
+bool ZintraInfo::KeepUnreadableAside() {
+    const std::string key = FreeAsideKey(unreadable_->key);
+    if (unreadable_->kind == engine::SettingKind::Int) {
+        Settings().SetInt(key, static_cast<int>(unreadable_->intValue));
+    } else {
+        Settings().SetString(key, unreadable_->stringValue);
+    }
+    if (!Settings().Has(key)) {
+        engine::Log::Error("Player record " + unreadable_->key +
+                           " was not read whole and could not be kept aside; it is not saved over");
+        return false;
+    }
+    engine::Log::Error("Player record " + unreadable_->key +
+                       " was not read whole; its text is kept under " + key);
+    unreadable_.reset();
+    return true;
+}
+
+void ZintraInfo::StoreRecord(const std::string& player) {
+    if (unreadable_ && unreadable_->key == player && !KeepUnreadableAside()) {
+        return;
+    }
     Settings().SetString(player, RecordText(engine::TypeInfoOf<ZintraInfo>().Write(this)));
+    // A write that did not land leaves no record that could later count as deleted.
+    loadedIsStored_ = Settings().Has(player);
 }
 
 // A stored record may lack members, so it is read onto the slot's default
@@ -115,6 +178,8 @@ void ZintraInfo::StoreRecord(const std::string& player) const {
 void ZintraInfo::LoadPlayerData(std::string player) {
     ResetToSlotDefault(player);
     loadedPlayer_ = player;
+    loadedIsStored_ = true;
+    unreadable_.reset();
     if (!Settings().Has(player)) {
         engine::Log::Debug("Player record " + player +
                            " is missing; the slot starts again from its default record");
@@ -123,15 +188,27 @@ void ZintraInfo::LoadPlayerData(std::string player) {
     }
     const engine::Json record = engine::Json::parse(Settings().GetString(player), nullptr, false);
     if (record.is_discarded() || !record.is_object()) {
-        // The stored text stays as it is until the next save.
+        // The stored text stays as it is; the first save over it keeps it aside.
+        unreadable_ = StoredEntry(player);
         engine::Log::Error("Player record " + player +
                            " is not a valid record; loaded the slot's default record");
         return;
     }
+    ReadRecord(player, record);
+}
+
+// The result records are read one by one, so that a faulty entry is left out
+// on its own instead of taking the whole list with it.
+void ZintraInfo::ReadRecord(const std::string& player, const engine::Json& record) {
+    static const std::vector<std::string> kReadApart{"challenges"};
     engine::BindContext plain;
-    const auto problems = engine::TypeInfoOf<ZintraInfo>().Read(this, record, plain);
+    auto problems = engine::TypeInfoOf<ZintraInfo>().Read(this, record, plain, kReadApart);
+    if (const auto list = record.find("challenges"); list != record.end()) {
+        challenges = ReadChallengeResults(*list, problems);
+    }
     if (!problems.empty()) {
         engine::Log::Error("Player record " + player + ": " + JoinProblems(problems));
+        unreadable_ = StoredEntry(player);
     }
 }
 
@@ -140,10 +217,10 @@ void ZintraInfo::LoadPlayerData(std::string player) {
 // loaded first; when the loaded slot's record was deleted since, the record
 // starts again from the slot's default.
 void ZintraInfo::SavePlayerData() {
-    const std::string active = Settings().GetString(kActivePlayerKey);
+    const std::string active = ActivePlayer();
     if (active != loadedPlayer_) {
         LoadPlayerData(active);
-    } else if (!Settings().Has(active)) {
+    } else if (loadedIsStored_ && !Settings().Has(active)) {
         engine::Log::Debug("Player record " + active +
                            " was deleted; the slot starts again from its default record");
         ResetToSlotDefault(active);
@@ -164,7 +241,9 @@ void ZintraInfo::AddChallengeData() {
     if (record == nullptr) {
         record = &challenges.emplace_back(ChallengesInfo{.alias = activeChallenge});
     }
-    ++record->visits;
+    if (record->visits < std::numeric_limits<std::int32_t>::max()) {
+        ++record->visits;
+    }
 }
 
 void ZintraInfo::RemoveChallengeData() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/reflection/Json.h"
 #include "platform/reflection/TypeDescription.h"
+#include "platform/settings/SettingsStore.h"
 
 namespace zintra {
 
@@ -84,7 +86,10 @@ private:
     void CreateMissingSlots();
     engine::Json SlotDefaultRecord(const std::string& player) const;
     void ResetToSlotDefault(const std::string& player);
-    void StoreRecord(const std::string& player) const;
+    std::string ActivePlayer() const;
+    void ReadRecord(const std::string& player, const engine::Json& record);
+    void StoreRecord(const std::string& player);
+    bool KeepUnreadableAside();
     ChallengesInfo* FindChallenge(const std::string& alias);
     const ChallengesInfo* FindChallenge(const std::string& alias) const;
 
@@ -92,6 +97,12 @@ private:
     engine::Json defaultRecord_;
     // The slot whose record is in memory.
     std::string loadedPlayer_;
+    // Whether that slot's record was in the store when last loaded or saved;
+    // only then does its absence mean a deletion.
+    bool loadedIsStored_ = false;
+    // The stored entry of that slot when it could not be read whole: the first
+    // save over it keeps it under a key of its own.
+    std::optional<engine::SettingEntry> unreadable_;
 };
 
 }  // namespace zintra

@@ -99,6 +99,17 @@ const Json* Member(const Json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
+// A member that must be a list; anything else is reported and read as none.
+const Json* ListMember(const Json& object, const char* key, std::string_view source,
+                       const std::string& path) {
+    const Json* member = Member(object, key);
+    if (member != nullptr && !member->is_array()) {
+        Log::Error(Describe(source, path + ": " + key + " must be a list"));
+        return nullptr;
+    }
+    return member;
+}
+
 template <class V>
 bool ReadValue(const Json& value, V& target, std::string& problem) {
     BindContext plain;
@@ -129,21 +140,23 @@ bool ReadRectMember(const std::string& key, const Json& value, RectTransform& re
     if (key == "pivot") {
         return ReadValue(value, rect.pivot, problem);
     }
-    return true;
+    problem = "is no member of a rectangle";
+    return false;
 }
 
+// Every member is read; the first that does not fit is the error.
 bool ReadRect(const Json& data, RectTransform& rect, std::string& error) {
     if (!data.is_object()) {
+        error = "must be an object";
         return false;
     }
     for (const auto& [key, value] : data.items()) {
         std::string problem;
-        if (!ReadRectMember(key, value, rect, problem)) {
+        if (!ReadRectMember(key, value, rect, problem) && error.empty()) {
             error = key + ": " + problem;
-            return false;
         }
     }
-    return true;
+    return error.empty();
 }
 
 // The object an entry starts from: a new one, or the tree of the template it
@@ -189,7 +202,7 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, const std::string& par
             Log::Error(Describe(source, path + ": rect " + error));
         }
     }
-    if (const Json* components = Member(data, "components")) {
+    if (const Json* components = ListMember(data, "components", source, path)) {
         for (const auto& entry : *components) {
             const Json* typeName = entry.is_object() ? Member(entry, "type") : nullptr;
             if (typeName == nullptr || !typeName->is_string()) {
@@ -204,13 +217,17 @@ std::unique_ptr<GameObject> BuildObject(const Json& data, const std::string& par
             }
             if (Component* component = object->AddComponent(*type)) {
                 if (const Json* enabled = Member(entry, "enabled")) {
+                    if (!enabled->is_boolean()) {
+                        Log::Error(Describe(
+                            source, path + ": " + typeText + ": enabled must be true or false"));
+                    }
                     component->SetEnabled(enabled->is_boolean() && enabled->get<bool>());
                 }
                 pending.push_back({component, &entry, path + ": " + typeText});
             }
         }
     }
-    if (const Json* children = Member(data, "children")) {
+    if (const Json* children = ListMember(data, "children", source, path)) {
         for (const auto& childData : *children) {
             if (auto child = BuildObject(childData, path, build)) {
                 object->AdoptChild(std::move(child));

@@ -1,11 +1,13 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/reflection/JsonFloat.h"
 #include "platform/ui/Image.h"
 
 namespace engine {
@@ -19,6 +21,18 @@ PropertyTable() {
         {"color", {P::Color, 4}},       {"alpha", {P::Alpha, 1}}, {"active", {P::Active, 1}},
         {"shown", {P::Shown, 1}}};
     return table;
+}
+
+// A member no reader knows is a misspelling that would otherwise go unnoticed.
+bool OnlyKnownMembers(const Json& object, std::initializer_list<std::string_view> known,
+                      std::string& error) {
+    for (const auto& [member, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), member) == known.end()) {
+            error = "unknown member " + member;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool IsSwitch(AnimationClip::Property property) {
@@ -100,6 +114,9 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
         error = "a track needs a property and keys";
         return false;
     }
+    if (!OnlyKnownMembers(data, {"target", "property", "ease", "keys"}, error)) {
+        return false;
+    }
     const auto found = PropertyTable().find(data["property"].get<std::string>());
     if (found == PropertyTable().end()) {
         error = "unknown property " + data["property"].get<std::string>();
@@ -107,7 +124,13 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
     }
     track.property = found->second.first;
     const std::size_t width = found->second.second;
-    track.target = data.value("target", std::string{});
+    if (const auto target = data.find("target"); target != data.end()) {
+        if (!target->is_string()) {
+            error = "a track's target is a path";
+            return false;
+        }
+        track.target = target->get<std::string>();
+    }
     if (data.contains("ease")) {
         const auto ease = data["ease"].is_string()
                               ? EnumFromName<Easing>(data["ease"].get<std::string>())
@@ -127,14 +150,15 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
     }
     for (const auto& key : data["keys"]) {
         if (!key.is_array() || key.size() != width + 1 ||
-            !std::all_of(key.begin(), key.end(), [](const Json& n) { return n.is_number(); })) {
+            !std::all_of(key.begin(), key.end(),
+                         [](const Json& n) { return JsonFloat(n).has_value(); })) {
             error = "a key of " + data["property"].get<std::string>() + " is [time, " +
                     std::to_string(width) + " numbers]";
             return false;
         }
-        AnimationClip::Key parsed{key[0].get<float>(), {}};
+        AnimationClip::Key parsed{*JsonFloat(key[0]), {}};
         for (std::size_t i = 1; i < key.size(); ++i) {
-            parsed.values.push_back(key[i].get<float>());
+            parsed.values.push_back(*JsonFloat(key[i]));
         }
         if (!track.keys.empty() && parsed.time < track.keys.back().time) {
             error = "keys must be in time order";
@@ -150,16 +174,31 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const Json& data,
                                                              std::string_view name,
                                                              std::string& error) {
-    if (!data.is_object() || !data.contains("duration") || !data["duration"].is_number() ||
-        data["duration"].get<float>() < 0) {
+    const auto duration =
+        data.is_object() && data.contains("duration") ? JsonFloat(data["duration"]) : std::nullopt;
+    if (!duration || *duration < 0) {
         error = "a clip needs a duration of zero or more seconds";
+        return nullptr;
+    }
+    if (!OnlyKnownMembers(data, {"duration", "realtime", "tracks"}, error)) {
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();
     clip->name_ = std::string(name);
-    clip->duration_ = data["duration"].get<float>();
-    clip->realtime_ = data.value("realtime", false);
-    for (const auto& trackData : data.value("tracks", Json::array())) {
+    clip->duration_ = *duration;
+    if (const auto realtime = data.find("realtime"); realtime != data.end()) {
+        if (!realtime->is_boolean()) {
+            error = "realtime is true or false";
+            return nullptr;
+        }
+        clip->realtime_ = realtime->get<bool>();
+    }
+    const auto tracks = data.find("tracks");
+    if (tracks != data.end() && !tracks->is_array()) {
+        error = "tracks is a list";
+        return nullptr;
+    }
+    for (const auto& trackData : tracks != data.end() ? *tracks : Json::array()) {
         Track track;
         if (!ReadTrack(trackData, track, error)) {
             return nullptr;
@@ -185,7 +224,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(Resources& resources,
     std::string error;
     auto clip = FromJson(*data, name, error);
     if (!clip) {
-        Log::Error("Animation clip " + std::string(name) + ": " + error);
+        Log::Error("Animation clip " + key + ": " + error);
         return nullptr;
     }
     cache.emplace(key, clip);

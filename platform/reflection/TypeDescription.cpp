@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/Component.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace engine {
 
@@ -47,6 +50,13 @@ Json TypeInfo::Write(const void* source) const {
         out[field.name] = field.write(source);
     }
     return out;
+}
+
+void ReportMismatchedArgument(const std::string& operation, const Component* owner) {
+    const std::string where =
+        owner != nullptr ? owner->type().name + " on " + owner->gameObject().name() + ": " : "";
+    Log::Error(where + "operation " + operation +
+               ": the argument is of another kind than its parameter; the default is passed");
 }
 
 void StartSequenceOperation(Component* owner, Sequence sequence) {

@@ -37,6 +37,10 @@ struct TypeInfo {
     Json Write(const void* source) const;
 };
 
+// One error line: the argument given to the operation is of another kind than
+// its parameter; `owner` names the object when the operation is a component's.
+void ReportMismatchedArgument(const std::string& operation, const Component* owner);
+
 // Runs an operation that returns a sequence: the owner starts it.
 void StartSequenceOperation(Component* owner, Sequence sequence);
 
@@ -71,9 +75,9 @@ public:
     template <class R, class A, class Owner>
     requires std::is_base_of_v<Owner, T> TypeDescription& Operation(std::string name,
                                                                     R (Owner::*method)(A)) {
-        info_.operations[std::move(name)] = [method](void* target, const OperationArgument& arg) {
+        info_.operations[name] = [method, name](void* target, const OperationArgument& arg) {
             using Plain = std::remove_cvref_t<A>;
-            Plain value = ArgumentAs<Plain>(arg);
+            Plain value = ArgumentAs<Plain>(arg, name, OwnerOf(static_cast<T*>(target)));
             Call(static_cast<T*>(target), [&](T* self) { return (self->*method)(value); });
         };
         return *this;
@@ -90,8 +94,11 @@ private:
         }
     }
 
+    // The argument as the operation's parameter; one that does not fit is
+    // reported and the parameter's default passed instead.
     template <class A>
-    static A ArgumentAs(const OperationArgument& arg) {
+    static A ArgumentAs(const OperationArgument& arg, const std::string& operation,
+                        const Component* owner) {
         if constexpr (IsAlternative<A>()) {
             if (const A* exact = std::get_if<A>(&arg)) {
                 return *exact;
@@ -113,7 +120,18 @@ private:
                 return h->Get();
             }
         }
+        if (!std::holds_alternative<std::monostate>(arg)) {
+            ReportMismatchedArgument(operation, owner);
+        }
         return A{};
+    }
+
+    static const Component* OwnerOf(const T* self) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            return self;
+        } else {
+            return nullptr;
+        }
     }
 
     template <class A, std::size_t I = 0>
@@ -151,10 +169,14 @@ requires(!std::is_base_of_v<Component, R>) struct ValueCodec<R> {
             error = "expected an object";
             return false;
         }
-        const auto problems = TypeInfoOf<R>().Read(&v, j, context);
+        // Read onto a copy: a record that does not fit leaves the value unchanged.
+        R read = v;
+        const auto problems = TypeInfoOf<R>().Read(&read, j, context);
         if (!problems.empty()) {
             error = problems.front();
+            return false;
         }
+        v = std::move(read);
         return true;
     }
     static Json Write(const R& v) { return TypeInfoOf<R>().Write(&v); }

@@ -1,6 +1,9 @@
 #include "platform/reflection/ValueCodec.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
+#include "platform/reflection/JsonFloat.h"
 
 namespace engine {
 namespace {
@@ -10,15 +13,16 @@ bool ReadFloats(const Json& j, float* out, std::size_t count, std::string& error
         error = "expected a list of " + std::to_string(count) + " numbers";
         return false;
     }
+    float read[4];
     for (std::size_t i = 0; i < count; ++i) {
-        if (!j[i].is_number()) {
+        const auto value = JsonFloat(j[i]);
+        if (!value) {
             error = "expected a list of " + std::to_string(count) + " numbers";
             return false;
         }
+        read[i] = *value;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        out[i] = j[i].get<float>();
-    }
+    std::copy(read, read + count, out);
     return true;
 }
 
@@ -31,7 +35,8 @@ bool ValueCodec<Color32>::Read(const Json& j, Color32& v, BindContext&, std::str
     }
     std::uint8_t channels[4] = {0, 0, 0, 255};
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number_integer() || j[i].get<int>() < 0 || j[i].get<int>() > 255) {
+        if (!j[i].is_number_integer() || j[i].get<std::int64_t>() < 0 ||
+            j[i].get<std::int64_t>() > 255) {
             error = "colour channels are integers from 0 to 255";
             return false;
         }

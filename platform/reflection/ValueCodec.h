@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -49,9 +50,17 @@ struct ValueCodec<bool> {
 template <std::integral I>
 requires(!std::same_as<I, bool>) struct ValueCodec<I> {
     static bool Read(const Json& j, I& v, BindContext&, std::string& error) {
+        // Above the signed 64-bit range a stored number arrives unsigned; read
+        // as signed it would wrap into range.
+        if (j.is_number_unsigned() &&
+            j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+            error = "integer out of range";
+            return false;
+        }
         if (j.is_number_integer()) {
             const auto wide = j.get<std::int64_t>();
-            if (wide < std::numeric_limits<I>::min() || wide > std::numeric_limits<I>::max()) {
+            if (std::cmp_less(wide, std::numeric_limits<I>::min()) ||
+                std::cmp_greater(wide, std::numeric_limits<I>::max())) {
                 error = "integer out of range";
                 return false;
             }
@@ -71,7 +80,12 @@ struct ValueCodec<F> {
             error = "expected a number";
             return false;
         }
-        v = j.get<F>();
+        const double wide = j.get<double>();
+        if (!(std::abs(wide) <= std::numeric_limits<F>::max())) {
+            error = "number out of range";
+            return false;
+        }
+        v = static_cast<F>(wide);
         return true;
     }
     // The shortest text that reads back as the same value, so 0.1f stays 0.1.
@@ -128,9 +142,17 @@ struct ValueCodec<E> {
             error = "unknown enumerator " + j.get<std::string>();
             return false;
         }
+        // A number counts only where it is one of the enumerators.
         if (j.is_number_integer()) {
-            v = static_cast<E>(j.get<std::int64_t>());
-            return true;
+            const auto number = j.get<std::int64_t>();
+            for (const auto& [entry, name] : EnumTraits<E>::entries) {
+                if (static_cast<std::int64_t>(entry) == number) {
+                    v = entry;
+                    return true;
+                }
+            }
+            error = "no enumerator is numbered " + std::to_string(number);
+            return false;
         }
         error = "expected an enumerator name";
         return false;

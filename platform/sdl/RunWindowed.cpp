@@ -80,7 +80,7 @@ private:
 
 void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& options) {
     FramePacer pacer(kFramesPerSecond);
-    for (int frame = 0; !engine.QuitRequested(); ++frame) {
+    for (long long frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frameLimit > 0 && frame >= options.frameLimit) {
             break;
         }

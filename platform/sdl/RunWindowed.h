@@ -12,7 +12,7 @@ namespace engine::sdl {
 struct WindowOptions {
     int width = 540;
     int height = 960;
-    int frameLimit = 0;          // stop after this many frames; 0 runs until quit
+    long long frameLimit = 0;    // stop after this many frames; 0 runs until quit
     std::string screenshotPath;  // when set, the last frame is written there as a PNG
     // Runs before each frame's events are read, e.g. to script input.
     std::function<void()> beforeFrame;

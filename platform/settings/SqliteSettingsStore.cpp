@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -176,6 +177,52 @@ Connection Connect(const fs::path& file) {
     return connection;
 }
 
+// A file name as an SQLite URI path: bytes with a meaning in URIs are escaped.
+std::string UriPath(const fs::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        if (std::isalnum(c) != 0 ||
+            std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri;
+}
+
+bool HasContent(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return !error && size > 0;
+}
+
+// A store that cannot be written (a full disk, read-only media) can still be
+// read. Without room for its shared-memory file SQLite reads it only as
+// immutable, which leaves out commits not yet folded into the file itself.
+Connection ConnectReadOnly(const fs::path& file) {
+    Connection connection;
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const int code =
+            sqlite3_open_v2((UriPath(file) + mode).c_str(), &raw,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        connection.database.reset(raw);
+        Schema schema = Schema::Foreign;
+        if (code == SQLITE_OK) {
+            sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+            if (InspectSchema(raw, schema) == SQLITE_OK && schema == Schema::Ours) {
+                return connection;
+            }
+        }
+        connection = Failed(std::move(connection), code);
+    }
+    return connection;
+}
+
 std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -268,6 +315,13 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
             return nullptr;
         }
     }
+    // Opening a FIFO or a device to read its header would block or read
+    // endlessly; only a regular file can be a store.
+    if (const auto status = fs::status(file, error);
+        fs::exists(status) && !fs::is_regular_file(status)) {
+        failure = "not a regular file";
+        return nullptr;
+    }
     Connection connection = Connect(file);
     if (connection.notAStore) {
         std::string moveFailure;
@@ -280,6 +334,16 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const fs::path& f
         Log::Error("Settings store " + file.string() + " is unreadable (" + connection.failure +
                    "); moved it to " + movedTo->string() + " and started a fresh store");
         connection = Connect(file);
+    }
+    if (!connection.database && HasContent(file)) {
+        Connection readOnly = ConnectReadOnly(file);
+        if (readOnly.database) {
+            Log::Error("Settings store " + file.string() + " cannot be written (" +
+                       connection.failure +
+                       "); opened it read-only: what it holds is read, and each write fails "
+                       "with an error line");
+            connection = std::move(readOnly);
+        }
     }
     if (!connection.database) {
         failure = connection.failure;

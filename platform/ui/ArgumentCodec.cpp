@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/reflection/JsonFloat.h"
+
 namespace engine {
 
 bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, BindContext& context,
@@ -27,8 +29,8 @@ bool ValueCodec<OperationArgument>::Read(const Json& j, OperationArgument& v, Bi
             return false;
         }
         v = j.get<int>();
-    } else if (j.is_number()) {
-        v = j.get<float>();
+    } else if (const auto number = JsonFloat(j)) {
+        v = *number;
     } else if (j.is_string()) {
         v = j.get<std::string>();
     } else {

@@ -117,6 +117,18 @@ TEST_F(BrokenChallengeTest, AnInvalidLevelIsUnplayableButPauseAndLeaveStillWork)
     EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
 }
 
+// The command line's start: the menu's first frame never runs nor shows.
+TEST_F(ChallengePlayTest, StartingNowBuildsTheChallengeBeforeAnyFrame) {
+    ASSERT_TRUE(zintra::StartChallengeNow("BAT_05"));
+    EXPECT_EQ(Engine().LoadedSceneName(), "Challenge");
+    const engine::Handle<engine::GameObject> canvas(Engine().Find("Canvas"));
+    ASSERT_TRUE(canvas);
+    Frames(1);
+    EXPECT_TRUE(canvas) << "no second load at the frame's end";
+    EXPECT_EQ(Player().GetChallengeVisits("Bat Island - Chapter 5"), 1);
+    EXPECT_TRUE(log_.errors.empty());
+}
+
 TEST_F(ChallengePlayTest, AMissingChallengeReturnsToTheMenu) {
     ASSERT_TRUE(zintra::StartChallenge("NO_SUCH_CHALLENGE"));
     Frames(3);

@@ -29,12 +29,21 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
                                                                   {"--frames", "10x"},
                                                                   {"--seed", "abc"},
                                                                   {"--data-dir"},
+                                                                  {"--data-dir", ""},
+                                                                  {"--data-dir", "--headless"},
+                                                                  {"--script", "--frames", "3"},
                                                                   {"--bogus"},
                                                                   {"stray"}}) {
         const auto parsed = ParseRunOptions(args);
         EXPECT_FALSE(parsed.options) << args.front();
         EXPECT_FALSE(parsed.error.empty());
     }
+}
+
+TEST(CommandLineTest, SaysWhatIsWrong) {
+    EXPECT_EQ(ParseRunOptions({"--data-dir", "--headless"}).error, "--data-dir needs a value");
+    EXPECT_EQ(ParseRunOptions({"--bogus", "--headless"}).error, "unknown argument --bogus");
+    EXPECT_EQ(ParseRunOptions({"--frames"}).error, "--frames needs a value");
 }
 
 }  // namespace

@@ -40,6 +40,12 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         {"hold Canvas/Lock\n", "script line 1"},
         {"tap\n", "script line 1"},
         {"quit now\n", "script line 1"},
+        {"wait 1\ntouch nan 5\n", "script line 2"},
+        {"swipe 0 0 inf 1 0.5\n", "script line 1"},
+        {"swipe 0 0 1 1 nan\n", "script line 1"},
+        {"wait inf\n", "script line 1"},
+        {"hold Canvas/Lock -nan\n", "script line 1"},
+        {"touch 1e39 0\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto parsed = ParseScript(text);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +55,31 @@ TEST_F(SettingsCommandTest, ListPrintsKindsAndJsonQuotedStringsSortedByKey) {
               "_Player1\tstring\t\"{\\\"name\\\": \\\"A\\\\B\\\"}\\n\"\n"
               "_sessionTime\tint\t-7\n");
     EXPECT_EQ(listed.err, "");
+}
+
+// Each line keeps its three columns, whatever bytes a key holds.
+TEST_F(SettingsCommandTest, KeysThatWouldBreakALineAreQuotedAsValuesAre) {
+    EXPECT_EQ(Run({"set-int", "tab\tkey", "1"}).exitCode, 0);
+    EXPECT_EQ(Run({"set-int", "line\nkey", "2"}).exitCode, 0);
+    EXPECT_EQ(Run({"set-int", "\"quoted\"", "3"}).exitCode, 0);
+    EXPECT_EQ(Run({"set-int", "plain key", "4"}).exitCode, 0);
+
+    const Outcome listed = Run({"list"});
+
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.out,
+              "\"\\\"quoted\\\"\"\tint\t3\n"
+              "\"line\\nkey\"\tint\t2\n"
+              "plain key\tint\t4\n"
+              "\"tab\\tkey\"\tint\t1\n");
+}
+
+TEST_F(SettingsCommandTest, AStoreThatIsNoRegularFileFailsAtOnce) {
+    ASSERT_EQ(mkfifo(StoreFile().c_str(), 0600), 0);
+    const Outcome listed = Run({"list"});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_NE(listed.err.find("not a regular file"), std::string::npos) << listed.err;
+    EXPECT_EQ(listed.out, "");
 }
 
 TEST_F(SettingsCommandTest, ListOfAnEmptyStoreIsEmpty) {
