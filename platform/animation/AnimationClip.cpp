@@ -114,7 +114,7 @@ bool ReadTrack(const Json& data, AnimationClip::Track& track, std::string& error
         error = "a track needs a property and keys";
         return false;
     }
-    if (!OnlyKnownMembers(data, {"target", "property", "ease", "keys"}, error)) {
+    if (!OnlyKnownMembers(data, {"target", "property", "ease", "keys", "relative"}, error)) {
         return false;
     }
     const auto found = PropertyTable().find(data["property"].get<std::string>());
