@@ -23,6 +23,12 @@ float TurnOnScreen(const engine::GameObject& object) {
 
 }  // namespace
 
+void RotateCards::PlanWake(engine::WakePlan& plan) const {
+    if (LevelInPlay() != nullptr) {
+        plan.WhileGameTimeRuns();
+    }
+}
+
 void RotateCards::OnPhysicsStep() {
     const LevelManager* level = LevelInPlay();
     if (level == nullptr) {

@@ -28,6 +28,12 @@ float RoundHalfToEven(float value) {
 
 }  // namespace
 
+void TweenSquare::PlanWake(engine::WakePlan& plan) const {
+    if (LevelInPlay() != nullptr) {
+        plan.WhileGameTimeRuns();
+    }
+}
+
 void TweenSquare::OnPhysicsStep() {
     const LevelManager* level = LevelInPlay();
     if (level == nullptr) {

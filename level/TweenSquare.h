@@ -24,6 +24,9 @@ public:
     // The corner a child at this position heads for.
     engine::Vec2 NextCorner(engine::Vec2 position, bool anticlockwise) const;
 
+    // Moves on every physics step while the level runs.
+    void PlanWake(engine::WakePlan& plan) const override;
+
     static void Describe(engine::TypeDescription<TweenSquare>& d) {
         d.Field("topLeft", &TweenSquare::topLeft)
             .Field("topRight", &TweenSquare::topRight)

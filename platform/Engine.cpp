@@ -177,6 +177,23 @@ void Engine::RunFrame(double realDeltaSeconds) {
     ApplySceneLoad();
 }
 
+double Engine::SecondsUntilFrameNeeded() {
+    const bool workQueued = !firstFrameQueue_.empty() || !destroyQueue_.empty() ||
+                            !componentDestroyQueue_.empty() || !pendingScene_.empty();
+    if (workQueued || quitRequested_ || Input::AwaitsFrame()) {
+        return 0;
+    }
+    WakePlan plan;
+    sequences_.PlanWake(plan);
+    delayedCalls_.PlanWake(plan);
+    ForEachStartedComponent([&plan](const Component& c) { c.PlanWake(plan); });
+    return plan.SecondsFromNow();
+}
+
+void Engine::PassIdleTime(double realSeconds) {
+    Time::PassIdle(realSeconds);
+}
+
 void Engine::RunFirstFrameSteps() {
     auto queue = std::move(firstFrameQueue_);
     firstFrameQueue_.clear();

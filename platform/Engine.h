@@ -60,6 +60,13 @@ public:
     // deferred destruction, scene load.
     void RunFrame(double realDeltaSeconds);
     void SetDrawer(std::function<void(const GameObject&)> drawer) { drawer_ = std::move(drawer); }
+
+    // Between frames: real seconds until the engine next needs a frame, 0 for
+    // the next one, WakePlan::kNever when only input can change anything.
+    double SecondsUntilFrameNeeded();
+    // Real time spent waiting between frames, before the next RunFrame: the
+    // clocks stay true to the wall while no frames run.
+    void PassIdleTime(double realSeconds);
     // Runs right after the frame's touches are known, before any step: the UI
     // event system turns touches into presses and clicks there.
     void SetInputPass(std::function<void()> pass) { inputPass_ = std::move(pass); }

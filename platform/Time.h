@@ -33,6 +33,9 @@ public:
     // The engine's frame loop drives these.
     static void Reset() { state_ = {}; }
     static void BeginFrame(double realDelta);
+    // Real time that passed between frames while nothing waited on it: both
+    // clocks move on, and the physics steps it would have held are dropped.
+    static void PassIdle(double realSeconds);
     // Whole physics steps due this frame, consumed from the accumulated game time.
     static bool TakePhysicsStep();
 

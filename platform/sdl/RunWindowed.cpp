@@ -78,19 +78,27 @@ private:
     Engine& engine_;
 };
 
+// A run that counts frames or scripts each one gets every frame at the steady
+// rate; otherwise the loop sleeps while the engine needs no frame.
+bool FramesOnDemand(const WindowOptions& options) {
+    return options.frameLimit <= 0 && !options.beforeFrame;
+}
+
 void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& options) {
     FramePacer pacer(kFramesPerSecond);
+    const bool onDemand = FramesOnDemand(options);
     for (int frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frameLimit > 0 && frame >= options.frameLimit) {
             break;
         }
-        const double elapsed = pacer.BeginFrame();
+        const ElapsedTime elapsed = pacer.BeginFrame();
         if (options.beforeFrame) {
             options.beforeFrame();
         }
         window.PumpEvents(engine);
-        engine.RunFrame(elapsed);
-        pacer.WaitForNextFrame();
+        engine.PassIdleTime(elapsed.idle);
+        engine.RunFrame(elapsed.frame);
+        pacer.WaitForNextFrame(onDemand ? engine.SecondsUntilFrameNeeded() : 0);
     }
 }
 
