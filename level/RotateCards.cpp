@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "level/CardMotion.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -27,6 +28,14 @@ void RotateCards::PlanWake(engine::WakePlan& plan) const {
     if (LevelInPlay() != nullptr) {
         plan.WhileGameTimeRuns();
     }
+}
+
+void RotateCards::OnEnable() {
+    engine::Engine::Current().motionSmoothing().Follow(gameObject());
+}
+
+void RotateCards::OnDisable() {
+    engine::Engine::Current().motionSmoothing().Unfollow(gameObject());
 }
 
 void RotateCards::OnPhysicsStep() {

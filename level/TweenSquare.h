@@ -36,6 +36,9 @@ public:
     }
 
 protected:
+    // Drawn between physics steps while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:

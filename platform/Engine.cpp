@@ -164,14 +164,18 @@ void Engine::RunFrame(double realDeltaSeconds) {
     }
     RunFirstFrameSteps();
     while (Time::TakePhysicsStep()) {
+        motionSmoothing_.BeforePhysicsStep();
         ForEachStartedComponent([](Component& c) { c.OnPhysicsStep(); });
+        motionSmoothing_.AfterPhysicsStep();
     }
     ForEachStartedComponent([](Component& c) { c.OnFrame(); });
     sequences_.ResumeDue();
     delayedCalls_.RunDue();
     ForEachStartedComponent([](Component& c) { c.OnLatePass(); });
     if (drawer_) {
+        motionSmoothing_.ShowBetweenSteps(Time::PhysicsStepFraction());
         drawer_(*sceneRoot_);
+        motionSmoothing_.RestoreSteps();
     }
     FlushDestroyed();
     ApplySceneLoad();

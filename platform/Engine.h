@@ -8,6 +8,7 @@
 
 #include "platform/DelayedCalls.h"
 #include "platform/GameObject.h"
+#include "platform/MotionSmoothing.h"
 #include "platform/Resources.h"
 #include "platform/SequenceRunner.h"
 
@@ -77,6 +78,7 @@ public:
     Resources& resources() { return resources_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    MotionSmoothing& motionSmoothing() { return motionSmoothing_; }
 
     SettingsStore& settings();
     void SetSettings(SettingsStore* settings) { settings_ = settings; }
@@ -102,6 +104,7 @@ private:
     Resources resources_;
     SequenceRunner sequences_;
     DelayedCalls delayedCalls_;
+    MotionSmoothing motionSmoothing_;
     std::unique_ptr<GameObject> sceneRoot_;
     std::vector<Handle<Component>> firstFrameQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;
