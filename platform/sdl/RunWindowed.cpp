@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
@@ -120,6 +121,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         EngineBinding binding(engine, *window, audio);
         RunFrames(engine, *window, options);
     }
+    DropDecodedAhead();
     if (!options.screenshotPath.empty() &&
         !SaveScreenshot(engine.SceneRoot(), options.screenshotPath)) {
         return kFailed;
@@ -129,10 +131,17 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 
 bool DisplayAvailable() {
     ReleaseKeptVideo();
+    // Connecting to the display mostly waits: the first frame's pictures are
+    // decoded meanwhile.
+    if (Engine::HasCurrent()) {
+        DecodeAhead(PicturesShown(Engine::Current().SceneRoot()));
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        DropDecodedAhead();
         return false;
     }
     if (!IsDisplayDriver()) {
+        DropDecodedAhead();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
