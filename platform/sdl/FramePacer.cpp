@@ -14,13 +14,31 @@ namespace {
 // the moment asked for: one more millisecond makes sure the moment has come.
 constexpr double kWakeMarginMs = 1;
 
-void WaitForInput(double seconds) {
+bool WaitForEvent(double seconds) {
     constexpr double kLongestTimeoutMs = std::numeric_limits<int>::max();
     const double ms = std::ceil(seconds * 1000.0) + kWakeMarginMs;
     if (ms >= kLongestTimeoutMs) {
-        SDL_WaitEvent(nullptr);
-    } else {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        return SDL_WaitEvent(nullptr) == 1;
+    }
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1;
+}
+
+// While no frame is needed no button is held (a held touch needs frames), and
+// the mouse moving with no button down changes nothing: such motion is
+// dropped, and the wait goes on.
+void WaitForInput(double seconds) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    double left = seconds;
+    while (WaitForEvent(left)) {
+        SDL_FlushEvent(SDL_MOUSEMOTION);
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+            return;
+        }
+        left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+        if (left <= 0) {
+            return;
+        }
     }
 }
 
