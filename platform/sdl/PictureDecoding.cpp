@@ -4,7 +4,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <utility>
 
@@ -30,22 +29,31 @@ Decodes DecodeAll(const std::vector<std::string>& files) {
     return decoded;
 }
 
-// The helper's work while it runs, then its results until they are taken.
+// The helper's files and results: the helper alone touches them until it has
+// been waited for. It is an SDL thread, so that SDL frees what it keeps for the
+// thread (its error text) when the thread ends.
 struct Ahead {
-    std::future<Decodes> working;
-    Decodes done;
+    SDL_Thread* helper = nullptr;
+    std::vector<std::string> files;
+    Decodes decoded;
 
     Decodes& Results() {
-        if (working.valid()) {
-            done = working.get();
+        if (helper != nullptr) {
+            SDL_WaitThread(std::exchange(helper, nullptr), nullptr);
         }
-        return done;
+        return decoded;
     }
 };
 
 Ahead& ahead() {
     static Ahead state;
     return state;
+}
+
+int DecodeFilesAhead(void* state) {
+    Ahead& work = *static_cast<Ahead*>(state);
+    work.decoded = DecodeAll(work.files);
+    return 0;
 }
 
 }  // namespace
@@ -76,8 +84,12 @@ std::vector<std::string> PicturesShown(const GameObject& root) {
 
 void DecodeAhead(std::vector<std::string> files) {
     DropDecodedAhead();
-    ahead().working =
-        std::async(std::launch::async, [files = std::move(files)] { return DecodeAll(files); });
+    Ahead& state = ahead();
+    state.files = std::move(files);
+    state.helper = SDL_CreateThread(DecodeFilesAhead, "decode ahead", &state);
+    if (state.helper == nullptr) {
+        state.files.clear();  // the first frame decodes them itself
+    }
 }
 
 DecodedPicture TakeDecodedAhead(const std::string& file) {
