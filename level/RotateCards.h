@@ -14,11 +14,17 @@ public:
     // The children keep no rotation on the screen while the object turns.
     bool faceUpWhileRotating = true;
 
+    // Moves on every physics step while the level runs.
+    void PlanWake(engine::WakePlan& plan) const override;
+
     static void Describe(engine::TypeDescription<RotateCards>& d) {
         d.Field("faceUpWhileRotating", &RotateCards::faceUpWhileRotating);
     }
 
 protected:
+    // Drawn between physics steps while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:

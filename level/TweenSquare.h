@@ -24,6 +24,9 @@ public:
     // The corner a child at this position heads for.
     engine::Vec2 NextCorner(engine::Vec2 position, bool anticlockwise) const;
 
+    // Moves on every physics step while the level runs.
+    void PlanWake(engine::WakePlan& plan) const override;
+
     static void Describe(engine::TypeDescription<TweenSquare>& d) {
         d.Field("topLeft", &TweenSquare::topLeft)
             .Field("topRight", &TweenSquare::topRight)
@@ -33,6 +36,9 @@ public:
     }
 
 protected:
+    // Drawn between physics steps while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:

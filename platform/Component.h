@@ -6,6 +6,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+#include "platform/WakePlan.h"
 #include "platform/reflection/Operation.h"
 
 namespace engine {
@@ -46,6 +47,13 @@ public:
     void CancelInvoke();
     void CancelInvoke(std::string_view operation);
     bool IsInvoking(std::string_view operation) const;
+
+    // Wake planning: between frames, when the window would otherwise sleep
+    // until input, on started components of active objects. A component whose
+    // steps change anything without input (it moves, plays, glides) tells the
+    // plan when it next needs a frame; sequences and delayed calls are planned
+    // by the engine. Reads state only.
+    virtual void PlanWake(WakePlan& /*plan*/) const {}
 
 protected:
     Component() = default;

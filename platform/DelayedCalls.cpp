@@ -39,6 +39,14 @@ bool DelayedCalls::IsPending(const Component& target, std::string_view operation
     });
 }
 
+void DelayedCalls::PlanWake(WakePlan& plan) const {
+    for (const Call& call : calls_) {
+        if (!call.cancelled) {
+            plan.AtGameTime(call.due);
+        }
+    }
+}
+
 void DelayedCalls::RunDue() {
     // Calls added by a call that runs now wait for a later frame; a call that
     // is cancelled by one running before it does not run.

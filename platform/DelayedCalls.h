@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Handle.h"
+#include "platform/WakePlan.h"
 #include "platform/reflection/Operation.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ public:
     void Cancel(const Component& target, std::string_view operation);
     bool IsPending(const Component& target, std::string_view operation) const;
     void RunDue();
+    // The moments the pending calls fall due.
+    void PlanWake(WakePlan& plan) const;
     void Clear() { calls_.clear(); }
 
 private:

@@ -200,16 +200,37 @@ void Engine::RunFrameSteps(double realDeltaSeconds) {
     }
     RunFirstFrameSteps();
     while (Time::TakePhysicsStep()) {
+        motionSmoothing_.BeforePhysicsStep();
         ForEachStartedComponent([](Component& c) { c.OnPhysicsStep(); });
+        motionSmoothing_.AfterPhysicsStep();
     }
     ForEachStartedComponent([](Component& c) { c.OnFrame(); });
     sequences_.ResumeDue();
     delayedCalls_.RunDue();
     ForEachStartedComponent([](Component& c) { c.OnLatePass(); });
     if (drawer_) {
+        motionSmoothing_.ShowBetweenSteps(Time::PhysicsStepFraction());
         drawer_(*sceneRoot_);
+        motionSmoothing_.RestoreSteps();
     }
     FlushDestroyed();
+}
+
+double Engine::SecondsUntilFrameNeeded() {
+    const bool workQueued = !firstFrameQueue_.empty() || !destroyQueue_.empty() ||
+                            !componentDestroyQueue_.empty() || !pendingScene_.empty();
+    if (workQueued || quitRequested_ || Input::AwaitsFrame()) {
+        return 0;
+    }
+    WakePlan plan;
+    sequences_.PlanWake(plan);
+    delayedCalls_.PlanWake(plan);
+    ForEachStartedComponent([&plan](const Component& c) { c.PlanWake(plan); });
+    return plan.SecondsFromNow();
+}
+
+void Engine::PassIdleTime(double realSeconds) {
+    Time::PassIdle(realSeconds);
 }
 
 void Engine::RunFirstFrameSteps() {

@@ -8,6 +8,7 @@
 
 #include "platform/DelayedCalls.h"
 #include "platform/GameObject.h"
+#include "platform/MotionSmoothing.h"
 #include "platform/Resources.h"
 #include "platform/SequenceRunner.h"
 
@@ -65,6 +66,13 @@ public:
     // inside a step.
     void RunFrame(double realDeltaSeconds);
     void SetDrawer(std::function<void(const GameObject&)> drawer) { drawer_ = std::move(drawer); }
+
+    // Between frames: real seconds until the engine next needs a frame, 0 for
+    // the next one, WakePlan::kNever when only input can change anything.
+    double SecondsUntilFrameNeeded();
+    // Real time spent waiting between frames, before the next RunFrame: the
+    // clocks stay true to the wall while no frames run.
+    void PassIdleTime(double realSeconds);
     // Runs right after the frame's touches are known, before any step: the UI
     // event system turns touches into presses and clicks there.
     void SetInputPass(std::function<void()> pass) { inputPass_ = std::move(pass); }
@@ -75,6 +83,7 @@ public:
     Resources& resources() { return resources_; }
     SequenceRunner& sequences() { return sequences_; }
     DelayedCalls& delayedCalls() { return delayedCalls_; }
+    MotionSmoothing& motionSmoothing() { return motionSmoothing_; }
 
     SettingsStore& settings();
     void SetSettings(SettingsStore* settings) { settings_ = settings; }
@@ -116,6 +125,7 @@ private:
     Resources resources_;
     SequenceRunner sequences_;
     DelayedCalls delayedCalls_;
+    MotionSmoothing motionSmoothing_;
     std::unique_ptr<GameObject> sceneRoot_;
     std::vector<Handle<Component>> firstFrameQueue_;
     std::vector<Handle<GameObject>> destroyQueue_;

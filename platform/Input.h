@@ -25,6 +25,9 @@ public:
     static const Touch& GetTouch(int index) { return touches_[static_cast<std::size_t>(index)]; }
     static const std::vector<Touch>& Touches() { return touches_; }
     static Vec2 ScreenSize() { return screenSize_; }
+    // Touches held or ending, or pointer events not yet turned into touches:
+    // the next frame has input to see.
+    static bool AwaitsFrame() { return !touches_.empty() || !events_.empty(); }
 
     // Backend side.
     static void SetScreenSize(Vec2 size) { screenSize_ = size; }

@@ -25,6 +25,7 @@ std::coroutine_handle<> Sequence::FinalAwaiter::await_suspend(CoroutineHandle fi
 void Sequence::WaitAwaiter::await_suspend(CoroutineHandle waiting) noexcept {
     SequenceState* state = waiting.promise().state;
     state->ready = std::move(ready);
+    state->moment = moment;
     state->leaf = waiting;
     state->waitFrame = Time::FrameCount();
 }
@@ -45,12 +46,12 @@ void Sequence::NestedAwaiter::await_resume() const {
 
 Sequence::WaitAwaiter Sequence::promise_type::await_transform(WaitSeconds wait) {
     const double due = Time::GameTime() + wait.seconds - kTolerance;
-    return {[due] { return Time::GameTime() >= due; }};
+    return {[due] { return Time::GameTime() >= due; }, {WaitMoment::Clock::Game, due}};
 }
 
 Sequence::WaitAwaiter Sequence::promise_type::await_transform(WaitRealSeconds wait) {
     const double due = Time::RealTime() + wait.seconds - kTolerance;
-    return {[due] { return Time::RealTime() >= due; }};
+    return {[due] { return Time::RealTime() >= due; }, {WaitMoment::Clock::Real, due}};
 }
 
 Sequence::WaitAwaiter Sequence::promise_type::await_transform(NextFrame) {

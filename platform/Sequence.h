@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/WakePlan.h"
+
 namespace engine {
 
 struct SequenceState;
@@ -43,6 +45,7 @@ public:
 
     struct WaitAwaiter {
         std::function<bool()> ready;
+        WaitMoment moment;
         bool await_ready() const noexcept { return false; }
         void await_suspend(CoroutineHandle waiting) noexcept;
         void await_resume() const noexcept {}

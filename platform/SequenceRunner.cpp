@@ -75,8 +75,17 @@ std::size_t SequenceRunner::RunningCount() const {
         states_.begin(), states_.end(), [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
+void SequenceRunner::PlanWake(WakePlan& plan) const {
+    for (const auto& state : states_) {
+        if (!state->finished && !state->stopped) {
+            plan.Add(state->moment);
+        }
+    }
+}
+
 void SequenceRunner::Resume(SequenceState& state) {
     state.ready = nullptr;
+    state.moment = {};
     ++state.resumeDepth;
     state.leaf.resume();
     --state.resumeDepth;

@@ -7,6 +7,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+#include "platform/WakePlan.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct SequenceState {
     Sequence::CoroutineHandle root;
     Sequence::CoroutineHandle leaf;
     std::function<bool()> ready;
+    WaitMoment moment;
     // A wait never ends in the frame it began: the earliest is the next frame.
     std::int64_t waitFrame = 0;
     int resumeDepth = 0;
@@ -41,6 +43,8 @@ public:
     // Resumes every sequence whose wait is over.
     void ResumeDue();
     std::size_t RunningCount() const;
+    // The moments the running sequences' waits can end.
+    void PlanWake(WakePlan& plan) const;
 
 private:
     void Resume(SequenceState& state);

@@ -26,6 +26,8 @@ public:
     static float DeltaTime() { return static_cast<float>(state_.deltaTime); }
     static float RealDeltaTime() { return static_cast<float>(state_.realDeltaTime); }
     static float PhysicsDeltaTime() { return static_cast<float>(kPhysicsStep); }
+    // How much of the next physics step has passed, from 0 to 1.
+    static double PhysicsStepFraction() { return state_.physicsBacklog / kPhysicsStep; }
     static std::int64_t FrameCount() { return state_.frameCount; }
     static float TimeScale() { return state_.timeScale; }
     static void SetTimeScale(float scale) { state_.timeScale = scale < 0 ? 0 : scale; }
@@ -33,6 +35,9 @@ public:
     // The engine's frame loop drives these.
     static void Reset() { state_ = {}; }
     static void BeginFrame(double realDelta);
+    // Real time that passed between frames while nothing waited on it: both
+    // clocks move on, and the physics steps it would have held are dropped.
+    static void PassIdle(double realSeconds);
     // Whole physics steps due this frame, consumed from the accumulated game time.
     static bool TakePhysicsStep();
 

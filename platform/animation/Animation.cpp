@@ -27,6 +27,17 @@ const std::string& Animation::CurrentClip() const {
     return clip_ ? clip_->name() : kNone;
 }
 
+void Animation::PlanWake(WakePlan& plan) const {
+    if (!clip_) {
+        return;
+    }
+    if (clip_->realtime()) {
+        plan.EveryFrame();
+    } else {
+        plan.WhileGameTimeRuns();
+    }
+}
+
 void Animation::OnEnable() {
     if (!playOnEnable.empty()) {
         Play(playOnEnable);

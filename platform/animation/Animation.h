@@ -22,6 +22,10 @@ public:
     bool IsPlaying() const { return clip_ != nullptr; }
     const std::string& CurrentClip() const;
 
+    // A clip in play needs every frame, while game time runs unless it plays
+    // in real time.
+    void PlanWake(WakePlan& plan) const override;
+
     static void Describe(TypeDescription<Animation>& d) {
         d.Field("playOnEnable", &Animation::playOnEnable).Operation("Play", &Animation::PlayNamed);
     }

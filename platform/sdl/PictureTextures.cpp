@@ -1,12 +1,12 @@
 #include "platform/sdl/PictureTextures.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/RendererKind.h"
 #include "platform/sdl/SurfaceHalving.h"
 
@@ -27,27 +27,6 @@ bool IsOpaque(const SDL_Surface& surface) {
         }
     }
     return true;
-}
-
-// Decoded pictures keep their byte order when alpha is the top byte, as PNG
-// decoding gives it; anything else is converted once.
-using Decoded = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-Decoded Owned(SDL_Surface* surface) {
-    return Decoded(surface, SDL_FreeSurface);
-}
-
-Decoded LoadWithAlphaOnTop(const std::string& file) {
-    Decoded loaded = Owned(IMG_Load(file.c_str()));
-    if (!loaded) {
-        return loaded;
-    }
-    const Uint32 format = loaded->format->format;
-    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
-        !SDL_MUSTLOCK(loaded.get())) {
-        return loaded;
-    }
-    return Owned(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 // The sizes of the levels, largest first, with no texture yet.
@@ -92,7 +71,7 @@ PictureTextures::~PictureTextures() {
 
 const TextureRef* PictureTextures::Level(const PictureAsset& picture, float drawnWidth,
                                          float drawnHeight) {
-    Decoded decoded = Owned(nullptr);
+    Decoded decoded(nullptr, SDL_FreeSurface);
     Chain& chain = ChainOf(picture, decoded);
     if (!chain.usable) {
         return nullptr;
@@ -110,7 +89,7 @@ std::optional<std::pair<int, int>> PictureTextures::FullSize(const PictureAsset&
     if (picture.width > 0 && picture.height > 0) {
         return std::pair{picture.width, picture.height};
     }
-    Decoded decoded = Owned(nullptr);
+    Decoded decoded(nullptr, SDL_FreeSurface);
     const Chain& chain = ChainOf(picture, decoded);
     if (!chain.usable) {
         return std::nullopt;
@@ -124,7 +103,10 @@ PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture, De
     if (!isNew) {
         return chain;
     }
-    decoded = LoadWithAlphaOnTop(picture.file);
+    decoded = TakeDecodedAhead(picture.file);
+    if (!decoded) {
+        decoded = DecodePicture(picture.file);
+    }
     if (!decoded) {
         Log::Error("cannot draw picture " + picture.path + " from '" + picture.file +
                    "': " + SDL_GetError());
@@ -141,9 +123,9 @@ PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture, De
 // so the made levels stay one unbroken run down to the smallest.
 void PictureTextures::MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture,
                                  Decoded decoded) {
-    Decoded surface = decoded ? std::move(decoded) : LoadWithAlphaOnTop(picture.file);
+    Decoded surface = decoded ? std::move(decoded) : DecodePicture(picture.file);
     for (std::size_t i = 0; i < from && surface; ++i) {
-        surface = Owned(HalveSurface(*surface));
+        surface = Decoded(HalveSurface(*surface), SDL_FreeSurface);
     }
     std::vector<SDL_Texture*> made;
     for (std::size_t i = from; i < chain.made && surface; ++i) {
@@ -155,7 +137,7 @@ void PictureTextures::MakeLevels(Chain& chain, std::size_t from, const PictureAs
                                 smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         made.push_back(texture);
         if (i + 1 < chain.made) {
-            surface = Owned(HalveSurface(*surface));
+            surface = Decoded(HalveSurface(*surface), SDL_FreeSurface);
         }
     }
     if (made.size() != chain.made - from) {

@@ -9,6 +9,7 @@
 
 #include "platform/Assets.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/PictureDecoding.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -36,7 +37,7 @@ public:
     std::optional<std::pair<int, int>> FullSize(const PictureAsset& picture);
 
 private:
-    using Decoded = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    using Decoded = DecodedPicture;
     struct Chain {
         bool usable = false;
         std::vector<TextureRef> levels;  // largest first; made from index `made` on

@@ -40,8 +40,9 @@ std::string CurrentGlRenderer() {
 
 SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
     // Otherwise SDL may back the window surface with an OpenGL texture, which
-    // loads the very stack the software path is there to avoid.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // loads the very stack the software path is there to avoid. Overriding, so
+    // that the same hint in the environment cannot win.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         Log::Error(std::string("cannot create the software renderer: ") + SDL_GetError());

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
 
@@ -78,19 +79,27 @@ private:
     Engine& engine_;
 };
 
+// A run that counts frames or scripts each one gets every frame at the steady
+// rate; otherwise the loop sleeps while the engine needs no frame.
+bool FramesOnDemand(const WindowOptions& options) {
+    return options.frameLimit <= 0 && !options.beforeFrame;
+}
+
 void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& options) {
     FramePacer pacer(kFramesPerSecond);
+    const bool onDemand = FramesOnDemand(options);
     for (long long frame = 0; !engine.QuitRequested(); ++frame) {
         if (options.frameLimit > 0 && frame >= options.frameLimit) {
             break;
         }
-        const double elapsed = pacer.BeginFrame();
+        const ElapsedTime elapsed = pacer.BeginFrame();
         if (options.beforeFrame) {
             options.beforeFrame();
         }
         window.PumpEvents(engine);
-        engine.RunFrame(elapsed);
-        pacer.WaitForNextFrame();
+        engine.PassIdleTime(elapsed.idle);
+        engine.RunFrame(elapsed.frame);
+        pacer.WaitForNextFrame(onDemand ? engine.SecondsUntilFrameNeeded() : 0);
     }
 }
 
@@ -112,6 +121,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
         EngineBinding binding(engine, *window, audio);
         RunFrames(engine, *window, options);
     }
+    DropDecodedAhead();
     if (!options.screenshotPath.empty() &&
         !SaveScreenshot(engine.SceneRoot(), options.screenshotPath)) {
         return kFailed;
@@ -121,10 +131,17 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
 
 bool DisplayAvailable() {
     ReleaseKeptVideo();
+    // Connecting to the display mostly waits: the first frame's pictures are
+    // decoded meanwhile.
+    if (Engine::HasCurrent()) {
+        DecodeAhead(PicturesShown(Engine::Current().SceneRoot()));
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        DropDecodedAhead();
         return false;
     }
     if (!IsDisplayDriver()) {
+        DropDecodedAhead();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }

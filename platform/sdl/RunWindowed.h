@@ -27,6 +27,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options);
 // True when a window can be shown: SDL's video starts on a display, or on a
 // headless driver that SDL_VIDEODRIVER names. When true, the video subsystem
 // stays started for the next RunWindowed, which takes it over.
+// While it connects, the pictures that the current engine's scene shows are
+// decoded ahead for the window's first frame.
 bool DisplayAvailable();
 
 }  // namespace engine::sdl

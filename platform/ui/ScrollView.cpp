@@ -229,6 +229,16 @@ void ScrollView::OnDisable() {
     velocity_ = {};
 }
 
+void ScrollView::PlanWake(WakePlan& plan) const {
+    Layout layout;
+    if (dragging_ || !Measure(layout)) {
+        return;
+    }
+    if (velocity_ != Vec2{} || OffsetToFit(layout, {}) != Vec2{}) {
+        plan.EveryFrame();
+    }
+}
+
 void ScrollView::OnLatePass() {
     Layout layout;
     if (!Measure(layout)) {

@@ -65,6 +65,9 @@ public:
     void Drag(Vec2 canvasPoint);
     void EndDrag() { dragging_ = false; }
 
+    // Gliding or springing back needs every frame; a drag follows input.
+    void PlanWake(WakePlan& plan) const override;
+
     static void Describe(TypeDescription<ScrollView>& d) {
         d.Field("content", &ScrollView::content)
             .Field("viewport", &ScrollView::viewport)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -291,5 +292,84 @@ TEST_F(CardMotionTest, RotationIsFrozenAtTimeScaleZero) {
     EXPECT_EQ(layout->rect().rotation, before);
     engine::Time::SetTimeScale(1);
 }
+
+// ---------------------------------------------------------------------------
+// Drawing between physics steps.
+
+// What a moving table looks like to the drawer at 60 frames a second, and what
+// logic sees: a card's position and the table's turn, frame by frame.
+struct Seen {
+    Vec3 position;
+    float rotation;
+};
+
+struct SmoothCase {
+    const char* mover;
+    std::function<void(GameObject&)> add;
+};
+
+class SmoothMotionTest : public CardMotionTest, public testing::WithParamInterface<SmoothCase> {
+protected:
+    // Drawn and logic states over that many frames, from a running table.
+    void Watch(int frames) {
+        RunningLevel();
+        GameObject* layout = MovingLayout("Cards", {{-400, 400, 0}});
+        GetParam().add(*layout);
+        // The same table, never drawn smoothed: what logic alone makes of it.
+        GameObject* twin = MovingLayout("Cards", {{-400, 400, 0}});
+        GetParam().add(*twin);
+        Engine().motionSmoothing().Unfollow(*twin);
+        Seconds(2.5);  // past the turn's delay
+        const GameObject* card = layout->GetChild(0);
+        Engine().SetDrawer([&](const GameObject&) {
+            drawn_.push_back({card->rect().position, layout->rect().rotation});
+        });
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            logic_.push_back({card->rect().position, layout->rect().rotation});
+            unsmoothed_.push_back({twin->GetChild(0)->rect().position, twin->rect().rotation});
+        }
+        Engine().SetDrawer({});
+    }
+
+    std::vector<Seen> drawn_;
+    std::vector<Seen> logic_;
+    std::vector<Seen> unsmoothed_;
+};
+
+TEST_P(SmoothMotionTest, AMovingTableRepeatsNoFrame) {
+    Watch(60);
+    ASSERT_EQ(drawn_.size(), 60u);
+    int logicRepeats = 0;
+    for (std::size_t i = 1; i < drawn_.size(); ++i) {
+        const bool drawnSame = drawn_[i].position == drawn_[i - 1].position &&
+                               drawn_[i].rotation == drawn_[i - 1].rotation;
+        EXPECT_FALSE(drawnSame) << "frame " << i << " shows the previous frame again";
+        logicRepeats += logic_[i].position == logic_[i - 1].position &&
+                        logic_[i].rotation == logic_[i - 1].rotation;
+    }
+    EXPECT_GE(logicRepeats, 9) << "logic stays on 50 physics steps a second: one frame in six "
+                                  "holds no step";
+}
+
+TEST_P(SmoothMotionTest, DrawsBetweenTheLastTwoPhysicsStatesAndLeavesLogicOnThem) {
+    Watch(30);
+    for (std::size_t i = 1; i < drawn_.size(); ++i) {
+        // Within one physics step of the logic state: 0.6 degrees, 6 units.
+        EXPECT_NEAR(drawn_[i].rotation, logic_[i].rotation, 0.6f + 1e-4f) << "frame " << i;
+        EXPECT_NEAR(drawn_[i].position.x, logic_[i].position.x, 6 + 1e-4f) << "frame " << i;
+    }
+    for (std::size_t i = 0; i < logic_.size(); ++i) {
+        EXPECT_EQ(logic_[i].position, unsmoothed_[i].position) << "frame " << i;
+        EXPECT_EQ(logic_[i].rotation, unsmoothed_[i].rotation) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Movers, SmoothMotionTest,
+    testing::Values(
+        SmoothCase{"SquarePath", [](GameObject& layout) { layout.AddComponent<TweenSquare>(); }},
+        SmoothCase{"Turning", [](GameObject& layout) { layout.AddComponent<RotateCards>(); }}),
+    [](const testing::TestParamInfo<SmoothCase>& info) { return std::string(info.param.mover); });
 
 }  // namespace

@@ -1,6 +1,8 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/sdl/PresentationPath.h"
+#include "sdl/SdlTestSupport.h"
 
 namespace {
 
@@ -37,6 +39,26 @@ TEST(SoftwareGl, RecognisesTheCpuRasterizers) {
     EXPECT_FALSE(engine::sdl::IsSoftwareGlRenderer("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
     EXPECT_FALSE(engine::sdl::IsSoftwareGlRenderer("AMD Radeon RX 6600 (radeonsi, navi23)"));
     EXPECT_FALSE(engine::sdl::IsSoftwareGlRenderer(""));
+}
+
+// An accelerated window surface in the environment would load the very
+// OpenGL stack that the software path is there to avoid.
+TEST(SoftwarePath, KeepsTheWindowSurfaceUnacceleratedWhateverTheEnvironmentSays) {
+    sdltest::ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    sdltest::ScopedEnv path{"ZINTRA_RENDERER", "software"};
+    sdltest::ScopedEnv surface{"SDL_FRAMEBUFFER_ACCELERATION", "1"};
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("path", 0, 0, 64, 64, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = engine::sdl::CreateWindowRenderer(window);
+    ASSERT_NE(renderer, nullptr);
+    const char* hint = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_STREQ(hint, "0");
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_ResetHints();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "platform/sdl/PictureDecoding.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+
+namespace engine::sdl {
+namespace {
+
+DecodedPicture Owned(SDL_Surface* surface) {
+    return DecodedPicture(surface, SDL_FreeSurface);
+}
+
+using Decodes = std::map<std::string, DecodedPicture>;
+
+Decodes DecodeAll(const std::vector<std::string>& files) {
+    Decodes decoded;
+    for (const std::string& file : files) {
+        if (DecodedPicture surface = DecodePicture(file)) {
+            decoded.emplace(file, std::move(surface));
+        }
+    }
+    return decoded;
+}
+
+// The helper's files and results: the helper alone touches them until it has
+// been waited for. It is an SDL thread, so that SDL frees what it keeps for the
+// thread (its error text) when the thread ends.
+struct Ahead {
+    SDL_Thread* helper = nullptr;
+    std::vector<std::string> files;
+    Decodes decoded;
+
+    Decodes& Results() {
+        if (helper != nullptr) {
+            SDL_WaitThread(std::exchange(helper, nullptr), nullptr);
+        }
+        return decoded;
+    }
+};
+
+Ahead& ahead() {
+    static Ahead state;
+    return state;
+}
+
+int DecodeFilesAhead(void* state) {
+    Ahead& work = *static_cast<Ahead*>(state);
+    work.decoded = DecodeAll(work.files);
+    return 0;
+}
+
+}  // namespace
+
+DecodedPicture DecodePicture(const std::string& file) {
+    DecodedPicture loaded = Owned(IMG_Load(file.c_str()));
+    if (!loaded) {
+        return loaded;
+    }
+    const Uint32 format = loaded->format->format;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
+        !SDL_MUSTLOCK(loaded.get())) {
+        return loaded;
+    }
+    return Owned(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+std::vector<std::string> PicturesShown(const GameObject& root) {
+    std::vector<std::string> files;
+    for (const Image* image : root.GetComponentsInChildren<Image>()) {
+        if (image->IsActiveAndEnabled() && image->picture && !image->picture->file.empty() &&
+            std::find(files.begin(), files.end(), image->picture->file) == files.end()) {
+            files.push_back(image->picture->file);
+        }
+    }
+    return files;
+}
+
+void DecodeAhead(std::vector<std::string> files) {
+    DropDecodedAhead();
+    Ahead& state = ahead();
+    state.files = std::move(files);
+    state.helper = SDL_CreateThread(DecodeFilesAhead, "decode ahead", &state);
+    if (state.helper == nullptr) {
+        state.files.clear();  // the first frame decodes them itself
+    }
+}
+
+DecodedPicture TakeDecodedAhead(const std::string& file) {
+    Decodes& results = ahead().Results();
+    auto found = results.find(file);
+    if (found == results.end()) {
+        return Owned(nullptr);
+    }
+    DecodedPicture taken = std::move(found->second);
+    results.erase(found);
+    return taken;
+}
+
+void DropDecodedAhead() {
+    ahead().Results().clear();
+}
+
+}  // namespace engine::sdl
