@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,13 +31,15 @@ void WriteCardPicture(const std::filesystem::path& file, int index) {
         SDL_CreateRGBSurfaceWithFormat(0, kPictureSize, kPictureSize, 32, SDL_PIXELFORMAT_ARGB8888);
     const float c = kPictureSize / 2.0f, corner = 40;
     for (int y = 0; y < kPictureSize; ++y) {
-        auto* row =
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        const float fy = static_cast<float>(y);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < kPictureSize; ++x) {
-            const float dx = std::max(std::abs(x - c) - (c - corner), 0.0f);
-            const float dy = std::max(std::abs(y - c) - (c - corner), 0.0f);
+            const float fx = static_cast<float>(x);
+            const float dx = std::max(std::abs(fx - c) - (c - corner), 0.0f);
+            const float dy = std::max(std::abs(fy - c) - (c - corner), 0.0f);
             const float edge = std::clamp(corner - std::hypot(dx, dy), 0.0f, 1.0f);
-            const bool disc = std::hypot(x - c, y - c) < 80;
+            const bool disc = std::hypot(fx - c, fy - c) < 80;
             const Uint8 r = disc ? static_cast<Uint8>(60 + index * 17 % 190) : 250;
             const Uint8 g = disc ? static_cast<Uint8>(200 - index * 29 % 150) : 246;
             const Uint8 b = disc ? static_cast<Uint8>(90 + index * 41 % 160) : 236;
@@ -64,8 +67,9 @@ public:
             picture->file = file.string();
             GameObject* card = engine_.CreateObject("Card" + std::to_string(i));
             card->rect().anchorMin = card->rect().anchorMax = {0, 0};
-            card->rect().position = {160.0f + 224.0f * static_cast<float>(i % kColumns),
-                                     2100.0f - 236.0f * static_cast<float>(i / kColumns), 0};
+            const int column = i % kColumns, row = i / kColumns;
+            card->rect().position = {160.0f + 224.0f * static_cast<float>(column),
+                                     2100.0f - 236.0f * static_cast<float>(row), 0};
             card->rect().size = {210, 210};
             card->AddComponent<engine::Image>()->picture = picture;
             cards_.push_back(card);

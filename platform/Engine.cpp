@@ -124,6 +124,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     loadedScene_ = name;
     // Every object exists before the first creation step, in data order.
     std::vector<GameObject*> placed;
+    placed.reserve(roots.size());
     for (auto& root : roots) {
         placed.push_back(sceneRoot_->AdoptChild(std::move(root)));
     }
