@@ -6,7 +6,8 @@ beside any header passed with -include. The copy includes each target's
 prefix header as plain text from a folder without a .gch, and leaves out the
 commands that only build the precompiled headers. A source that several
 targets compile (the test main) is kept once: clang-tidy runs every command
-it finds for a file.
+it finds for a file. -Werror is dropped: compiler warnings are GCC's to report
+in the build, and clang's own would otherwise stop the lint as errors.
 """
 
 import json
@@ -16,6 +17,7 @@ import shutil
 import sys
 
 PREFIX_HEADER = "cmake_pch.hxx"
+DROPPED_FLAGS = {"-Winvalid-pch", "-Werror"}
 
 
 def plain_prefix_header(header: pathlib.Path, build: pathlib.Path, out: pathlib.Path) -> str:
@@ -25,11 +27,11 @@ def plain_prefix_header(header: pathlib.Path, build: pathlib.Path, out: pathlib.
     return str(copy)
 
 
-def lint_arguments(command: str, build: pathlib.Path, out: pathlib.Path) -> list[str]:
+def lint_arguments(entry: dict, build: pathlib.Path, out: pathlib.Path) -> list[str]:
     arguments = []
-    words = iter(shlex.split(command))
+    words = iter(entry.get("arguments") or shlex.split(entry["command"]))
     for word in words:
-        if word == "-Winvalid-pch":
+        if word in DROPPED_FLAGS:
             continue
         arguments.append(word)
         if word == "-include":
@@ -56,7 +58,7 @@ def main() -> None:
         lint_entries[source] = {
             "directory": entry["directory"],
             "file": source,
-            "arguments": lint_arguments(entry["command"], build, out),
+            "arguments": lint_arguments(entry, build, out),
         }
     (out / "compile_commands.json").write_text(json.dumps(list(lint_entries.values()), indent=1))
 
