@@ -175,7 +175,7 @@ void ZintraInfo::StoreRecord(const std::string& player) {
 // without a record was deleted since the store was created; it starts again
 // from its default record, stored at once so that the slot exists again; that
 // is the aftermath of a reset, not a fault.
-void ZintraInfo::LoadPlayerData(std::string player) {
+void ZintraInfo::LoadPlayerData(const std::string& player) {
     ResetToSlotDefault(player);
     loadedPlayer_ = player;
     loadedIsStored_ = true;

@@ -54,7 +54,7 @@ public:
 
     // Replaces the in-memory record by the one stored under `player`, read onto
     // that slot's default record. Does not save the outgoing record.
-    void LoadPlayerData(std::string player);
+    void LoadPlayerData(const std::string& player);
     // Writes the in-memory record under the key "_ActivePlayer" holds.
     void SavePlayerData();
 

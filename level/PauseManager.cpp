@@ -19,6 +19,8 @@ void PauseManager::OnDisable() {
 
 engine::Sequence PauseManager::PauseGame() {
     const engine::Handle<engine::GameObject> panel(&gameObject());
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
     engine::Time::SetTimeScale(0);
     paused_ = true;
@@ -37,6 +39,8 @@ engine::Sequence PauseManager::CloseWindow() {
     const engine::Handle<engine::GameObject> panel(&gameObject());
     co_await engine::WaitSeconds{0.25};
     PlayObjectClip(panel, "ClosePanel");
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
     if (engine::GameObject* window = gameObject().parent()) {
         window->SetActive(false);

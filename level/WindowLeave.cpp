@@ -17,6 +17,8 @@ engine::Sequence WindowLeave::CancelLeave() {
     const engine::Handle<engine::GameObject> panel(gameObject().GetChild(0));
     co_await engine::WaitSeconds{0.25};
     PlayObjectClip(panel, "ClosePanel");
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
     gameObject().SetActive(false);
 }

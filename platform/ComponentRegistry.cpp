@@ -7,7 +7,7 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
-const ComponentType& ComponentRegistry::Add(std::string name, std::type_index type,
+const ComponentType& ComponentRegistry::Add(const std::string& name, std::type_index type,
                                             std::function<std::unique_ptr<Component>()> create,
                                             const TypeInfo* info, void* (*asTarget)(Component*)) {
     // A type that code used before data named it takes the data name too.

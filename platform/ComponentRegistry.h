@@ -32,8 +32,8 @@ public:
     static ComponentRegistry& Instance();
 
     template <class T>
-    const ComponentType& Register(std::string name) {
-        return Add(std::move(name), typeid(T), Maker<T>(), &TypeInfoOf<T>(), &AsTarget<T>);
+    const ComponentType& Register(const std::string& name) {
+        return Add(name, typeid(T), Maker<T>(), &TypeInfoOf<T>(), &AsTarget<T>);
     }
 
     template <class T>
@@ -61,7 +61,7 @@ private:
         return static_cast<T*>(component);
     }
 
-    const ComponentType& Add(std::string name, std::type_index type,
+    const ComponentType& Add(const std::string& name, std::type_index type,
                              std::function<std::unique_ptr<Component>()> create,
                              const TypeInfo* info, void* (*asTarget)(Component*));
 

@@ -60,7 +60,7 @@ bool ReadWavDuration(const fs::path& file, float& seconds) {
                 return false;
             }
             byteRate = LittleEndian32(&format[8]);
-            in.seekg(size - format.size() + (size & 1), std::ios::cur);
+            in.seekg(static_cast<std::streamoff>(size - format.size() + (size & 1)), std::ios::cur);
         } else if (id == "data") {
             if (byteRate == 0) {
                 return false;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a release build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer (reusing the generated assets).
+# Both builds treat warnings as errors; formatting and clang-tidy run on the
+# release build's compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -8,6 +10,7 @@ start=$(date +%s)
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+bash scripts/lint.sh build
 
 # -O1 with line tables keeps the sanitizer build a quarter of an -O2 -g one.
 bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \

@@ -36,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void PlayNamed(std::string clipName) { Play(clipName); }
+    void PlayNamed(const std::string& clipName) { Play(clipName); }
 
     std::shared_ptr<const AnimationClip> clip_;
     AnimationClip::StartScales startScales_;

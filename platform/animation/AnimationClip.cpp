@@ -1,6 +1,7 @@
 #include "platform/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 
@@ -65,7 +66,7 @@ std::vector<float> Sample(const AnimationClip::Track& track, float time) {
 }
 
 std::uint8_t Channel(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 GameObject* TargetOf(GameObject& object, const AnimationClip::Track& track) {

@@ -3,13 +3,15 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::sdl {
 namespace {
 
 std::uint32_t PixelAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) +
+                      static_cast<std::ptrdiff_t>(y) * surface.pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
@@ -46,7 +48,7 @@ SDL_Surface* HalveSurface(const SDL_Surface& source) {
     for (int y = 0; y < height; ++y) {
         const int y0 = std::min(2 * y, source.h - 1), y1 = std::min(2 * y + 1, source.h - 1);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(half->pixels) +
-                                                     y * half->pitch);
+                                                     static_cast<std::ptrdiff_t>(y) * half->pitch);
         for (int x = 0; x < width; ++x) {
             const int x0 = std::min(2 * x, source.w - 1), x1 = std::min(2 * x + 1, source.w - 1);
             const std::uint32_t quad[4] = {PixelAt(source, x0, y0), PixelAt(source, x1, y0),

@@ -50,6 +50,7 @@ bool Binding::Invoke(const OperationArgument& value) const {
 
 void InvokeBindings(const std::vector<Binding>& bindings, const OperationArgument& value) {
     // A call may change the list (a scene rebinding its controls): walk a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const std::vector<Binding> snapshot = bindings;
     for (const Binding& binding : snapshot) {
         binding.Invoke(value);

@@ -70,6 +70,7 @@ void EventSystem::Process() {
     const ScreenMapping mapping = ScreenMapping::Current();
     const std::vector<Touch> touches = Input::Touches();
     std::vector<int> liveIds;
+    liveIds.reserve(touches.size());
     for (const Touch& touch : touches) {
         liveIds.push_back(touch.id);
     }

@@ -270,7 +270,9 @@ void ScrollView::Glide(const Layout& layout, float deltaTime) {
         const float over = Axis(offset, axis);
         if (!AxisEnabled(axis)) {
             speed = 0;
-        } else if (movementType == ScrollMovement::Elastic && over != 0) {
+            continue;
+        }
+        if (movementType == ScrollMovement::Elastic && over != 0) {
             place = SmoothDamp(place, place + over, speed, elasticity, deltaTime);
             speed = StopWhenSlow(speed);
         } else if (inertia) {

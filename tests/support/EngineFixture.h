@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,7 +26,7 @@ protected:
         }
     }
     // Frames until that much game time has passed at time scale 1.
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
 
     LogCapture log_;
     std::unique_ptr<engine::Engine> engine_;
