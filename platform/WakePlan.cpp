@@ -32,7 +32,10 @@ double WakePlan::SecondsFromNow() const {
     if (everyFrame_) {
         return 0;
     }
-    double seconds = realMoment_ == kNever ? kNever : std::max(0.0, realMoment_ - Time::RealTime());
+    double seconds = kNever;
+    if (realMoment_ != kNever) {
+        seconds = std::max(0.0, realMoment_ - Time::RealTime());
+    }
     const double scale = Time::TimeScale();
     if (scale > 0 && whileGameTimeRuns_) {
         return 0;

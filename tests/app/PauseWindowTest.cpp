@@ -127,7 +127,7 @@ TEST_F(PauseWindowTest, PauseAtEveryFrameOfAnAttemptsClosingStillResumes) {
     EXPECT_GT(paused_, pausedOverBlocker_) << "no press paused between the sequences";
 
     testing::internal::CaptureStdout();
-    const int exitCode = zintra::Autoplay(Engine(), 0).Run(60 * 60 * 5);
+    const int exitCode = zintra::Autoplay(Engine(), 0).Run(60LL * 60 * 5);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(printed.find("result: challenge="), std::string::npos) << printed;

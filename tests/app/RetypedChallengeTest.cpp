@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 // Past the preview and into play of the first level.
-constexpr long long kFramesPlayed = 60 * 6;
+constexpr long long kFramesPlayed = 60LL * 6;
 
 Json ShippedTemplate(const std::string& relative) {
     std::ifstream in(fs::path(ZINTRA_BUILT_ASSETS) / "templates" / relative);

@@ -101,7 +101,7 @@ TEST_F(WindowedPlayTest, AClickTurnsACardAndAMatchedCardTakesNoMoreClicks) {
     int openCardsAfterClick = -1;
 
     engine::sdl::WindowOptions options;
-    options.frameLimit = 60 * 40;
+    options.frameLimit = 60LL * 40;
     options.beforeFrame = [&] {
         switch (step) {
             case Step::Start:
