@@ -41,7 +41,7 @@ TEST_F(ChallengePlayTest, PerfectPlayStoresThreeStarsOnceTheResultShows) {
         << "the start is saved before the record of this challenge exists";
 
     testing::internal::CaptureStdout();
-    const int exitCode = zintra::Autoplay(Engine(), 0).Run(60LL * 60 * 10);
+    const int exitCode = zintra::Autoplay(Engine(), 0).Run(60 * 60 * 10);
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(exitCode, 0);
     EXPECT_NE(printed.find("result: challenge=" + node + " score="), std::string::npos) << printed;
@@ -58,7 +58,7 @@ TEST_F(ChallengePlayTest, PerfectPlayStoresThreeStarsOnceTheResultShows) {
 TEST_F(ChallengePlayTest, MissesLowerSuccessAndStars) {
     ASSERT_TRUE(zintra::StartChallenge("BAT_06"));
     testing::internal::CaptureStdout();
-    zintra::Autoplay(Engine(), 1).Run(60LL * 60 * 10);
+    zintra::Autoplay(Engine(), 1).Run(60 * 60 * 10);
     const std::string printed = testing::internal::GetCapturedStdout();
     // Two levels of five pairs, one miss each: 10 / 12 = 83.3 %.
     EXPECT_NE(printed.find("stars=2 success=83 hits=10 misses=2"), std::string::npos) << printed;

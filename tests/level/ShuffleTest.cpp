@@ -80,7 +80,7 @@ TEST(ShuffleTest, EveryOrderIsEquallyLikely) {
     }
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) {
-        EXPECT_NEAR(count, kRounds / 6.0, 150);
+        EXPECT_NEAR(count, kRounds / 6, 150);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ protected:
     // Runs frames for that long and tells whether the target animated in any.
     bool TargetAnimatesWithin(const LevelManager& level, double seconds) {
         bool animated = false;
-        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
             Frames(1);
             animated = animated || IsAnimating(TargetCard(level));
         }

@@ -1,7 +1,6 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -151,9 +150,8 @@ protected:
         }
         SDL_DestroyRenderer(renderer);
         for (int y = 0; y < kept_->h; ++y) {
-            const std::ptrdiff_t row = y;
-            const auto* a = static_cast<const Uint8*>(kept_->pixels) + row * kept_->pitch;
-            const auto* b = static_cast<const Uint8*>(fresh_->pixels) + row * fresh_->pitch;
+            const auto* a = static_cast<const Uint8*>(kept_->pixels) + y * kept_->pitch;
+            const auto* b = static_cast<const Uint8*>(fresh_->pixels) + y * fresh_->pitch;
             if (std::memcmp(a, b, static_cast<std::size_t>(kept_->w) * 4) != 0) {
                 return false;
             }

@@ -4,7 +4,6 @@
 #include <SDL2/SDL_image.h>
 #include <stdlib.h>
 
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -62,10 +61,8 @@ inline Surface MakeSurface(int width, int height) {
 inline engine::Color32 PixelAt(SDL_Surface* surface, int x, int y) {
     Uint32 pixel = 0;
     SDL_LockSurface(surface);
-    const auto* row = static_cast<const Uint8*>(surface->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * surface->pitch;
-    SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * surface->format->BytesPerPixel,
-               surface->format->BytesPerPixel);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    SDL_memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
     SDL_UnlockSurface(surface);
     engine::Color32 color;
     SDL_GetRGBA(pixel, surface->format, &color.r, &color.g, &color.b, &color.a);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,7 +25,7 @@ protected:
         }
     }
     // Frames until that much game time has passed at time scale 1.
-    void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0))); }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     LogCapture log_;
     std::unique_ptr<engine::Engine> engine_;
