@@ -12,8 +12,9 @@ bash scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 bash scripts/lint.sh build
 
-# -O1 with line tables keeps the sanitizer build a quarter of an -O2 -g one.
-bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+# Unoptimised with line tables: the sanitizer build compiles in half the time
+# of -O1, and its tests still run in seconds.
+bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" \
     -DZINTRA_SANITIZE=ON \
     -DZINTRA_BUILD_BENCH=OFF -DZINTRA_GENERATED_ASSETS="$PWD/build/assets"
 (cd build-sanitize && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
