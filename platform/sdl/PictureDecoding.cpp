@@ -1,13 +1,13 @@
 #include "platform/sdl/PictureDecoding.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/ui/Image.h"
 
 namespace engine::sdl {
@@ -59,16 +59,7 @@ int DecodeFilesAhead(void* state) {
 }  // namespace
 
 DecodedPicture DecodePicture(const std::string& file) {
-    DecodedPicture loaded = Owned(IMG_Load(file.c_str()));
-    if (!loaded) {
-        return loaded;
-    }
-    const Uint32 format = loaded->format->format;
-    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
-        !SDL_MUSTLOCK(loaded.get())) {
-        return loaded;
-    }
-    return Owned(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return Owned(ReadPng(file));
 }
 
 std::vector<std::string> PicturesShown(const GameObject& root) {

@@ -14,9 +14,8 @@ namespace engine::sdl {
 
 using DecodedPicture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
-// The picture file as a surface whose alpha is the top byte, as PNG decoding
-// gives it (anything else is converted once); empty when it cannot be read,
-// and SDL's error says why.
+// The PNG picture file as a surface whose alpha is the top byte; empty when it
+// cannot be read, and SDL's error says why.
 DecodedPicture DecodePicture(const std::string& file);
 
 // The files of the pictures that the enabled images of active objects under
