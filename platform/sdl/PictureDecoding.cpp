@@ -1,13 +1,14 @@
 #include "platform/sdl/PictureDecoding.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/sdl/PngFile.h"
+#include "platform/sdl/SurfaceHalving.h"
 #include "platform/ui/Image.h"
 
 namespace engine::sdl {
@@ -17,13 +18,26 @@ DecodedPicture Owned(SDL_Surface* surface) {
     return DecodedPicture(surface, SDL_FreeSurface);
 }
 
-using Decodes = std::map<std::string, DecodedPicture>;
+using Decodes = std::map<std::string, DecodedLevels>;
+
+// Stops at a level that cannot be halved, leaving the rest to the drawing.
+DecodedLevels AllLevels(DecodedPicture full) {
+    DecodedLevels levels;
+    levels.push_back(std::move(full));
+    while (levels.back() && HasHalvedLevel(levels.back()->w, levels.back()->h)) {
+        levels.push_back(Owned(HalveSurface(*levels.back())));
+    }
+    if (!levels.back()) {
+        levels.pop_back();
+    }
+    return levels;
+}
 
 Decodes DecodeAll(const std::vector<std::string>& files) {
     Decodes decoded;
     for (const std::string& file : files) {
         if (DecodedPicture surface = DecodePicture(file)) {
-            decoded.emplace(file, std::move(surface));
+            decoded.emplace(file, AllLevels(std::move(surface)));
         }
     }
     return decoded;
@@ -59,16 +73,7 @@ int DecodeFilesAhead(void* state) {
 }  // namespace
 
 DecodedPicture DecodePicture(const std::string& file) {
-    DecodedPicture loaded = Owned(IMG_Load(file.c_str()));
-    if (!loaded) {
-        return loaded;
-    }
-    const Uint32 format = loaded->format->format;
-    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888) &&
-        !SDL_MUSTLOCK(loaded.get())) {
-        return loaded;
-    }
-    return Owned(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return Owned(ReadPng(file));
 }
 
 std::vector<std::string> PicturesShown(const GameObject& root) {
@@ -92,13 +97,13 @@ void DecodeAhead(std::vector<std::string> files) {
     }
 }
 
-DecodedPicture TakeDecodedAhead(const std::string& file) {
+DecodedLevels TakeDecodedAhead(const std::string& file) {
     Decodes& results = ahead().Results();
     auto found = results.find(file);
     if (found == results.end()) {
-        return Owned(nullptr);
+        return {};
     }
-    DecodedPicture taken = std::move(found->second);
+    DecodedLevels taken = std::move(found->second);
     results.erase(found);
     return taken;
 }

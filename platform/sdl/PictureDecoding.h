@@ -13,10 +13,11 @@ class GameObject;
 namespace engine::sdl {
 
 using DecodedPicture = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+// A picture's levels, the full size first, each next one halved.
+using DecodedLevels = std::vector<DecodedPicture>;
 
-// The picture file as a surface whose alpha is the top byte, as PNG decoding
-// gives it (anything else is converted once); empty when it cannot be read,
-// and SDL's error says why.
+// The PNG picture file as a surface whose alpha is the top byte; empty when it
+// cannot be read, and SDL's error says why.
 DecodedPicture DecodePicture(const std::string& file);
 
 // The files of the pictures that the enabled images of active objects under
@@ -24,13 +25,13 @@ DecodedPicture DecodePicture(const std::string& file);
 std::vector<std::string> PicturesShown(const GameObject& root);
 
 // Decoding ahead: at start-up, while the display connects, the first scene's
-// pictures are decoded on a helper thread, and the first frame takes them
-// instead of decoding on the spot. Starting again drops what the last start
-// left untaken.
+// pictures are decoded and halved into all their levels on a helper thread,
+// and the first frame takes them instead of making them on the spot. Starting again drops what the
+// last start left untaken.
 void DecodeAhead(std::vector<std::string> files);
-// The surface decoded ahead for that file, once; waits for the helper while
-// it still works. Empty when the file was not decoded ahead or could not be.
-DecodedPicture TakeDecodedAhead(const std::string& file);
+// The levels decoded ahead for that file, once; waits for the helper while it
+// still works. Empty when the file was not decoded ahead or could not be.
+DecodedLevels TakeDecodedAhead(const std::string& file);
 // Frees what was decoded ahead and never taken.
 void DropDecodedAhead();
 

@@ -14,9 +14,6 @@
 namespace engine::sdl {
 namespace {
 
-// Below this size a further level saves nothing worth a texture.
-constexpr int kSmallestLevel = 16;
-
 bool IsOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         const auto* row =
@@ -34,7 +31,7 @@ bool IsOpaque(const SDL_Surface& surface) {
 // The sizes of the levels, largest first, with no texture yet.
 std::vector<TextureRef> LevelSizes(int width, int height, bool opaque) {
     std::vector<TextureRef> levels{{nullptr, 0, width, height, opaque}};
-    while (width > kSmallestLevel || height > kSmallestLevel) {
+    while (HasHalvedLevel(width, height)) {
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
         levels.push_back({nullptr, 0, width, height, opaque});
@@ -55,6 +52,14 @@ std::size_t LevelIndexFor(const std::vector<TextureRef>& levels, float drawnWidt
     return chosen;
 }
 
+// Level `index`: the one decoded ahead, else the larger level halved.
+DecodedPicture NextLevel(DecodedLevels& decoded, std::size_t index, const SDL_Surface& larger) {
+    if (index < decoded.size() && decoded[index]) {
+        return std::move(decoded[index]);
+    }
+    return DecodedPicture(HalveSurface(larger), SDL_FreeSurface);
+}
+
 }  // namespace
 
 PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -73,7 +78,7 @@ PictureTextures::~PictureTextures() {
 
 const TextureRef* PictureTextures::Level(const PictureAsset& picture, float drawnWidth,
                                          float drawnHeight) {
-    Decoded decoded(nullptr, SDL_FreeSurface);
+    DecodedLevels decoded;
     Chain& chain = ChainOf(picture, decoded);
     if (!chain.usable) {
         return nullptr;
@@ -91,7 +96,7 @@ std::optional<std::pair<int, int>> PictureTextures::FullSize(const PictureAsset&
     if (picture.width > 0 && picture.height > 0) {
         return std::pair{picture.width, picture.height};
     }
-    Decoded decoded(nullptr, SDL_FreeSurface);
+    DecodedLevels decoded;
     const Chain& chain = ChainOf(picture, decoded);
     if (!chain.usable) {
         return std::nullopt;
@@ -99,23 +104,25 @@ std::optional<std::pair<int, int>> PictureTextures::FullSize(const PictureAsset&
     return std::pair{chain.levels.front().width, chain.levels.front().height};
 }
 
-PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture, Decoded& decoded) {
+PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture,
+                                                 DecodedLevels& decoded) {
     auto [known, isNew] = pictures_.try_emplace(picture.file);
     Chain& chain = known->second;
     if (!isNew) {
         return chain;
     }
     decoded = TakeDecodedAhead(picture.file);
-    if (!decoded) {
-        decoded = DecodePicture(picture.file);
+    if (decoded.empty()) {
+        decoded.push_back(DecodePicture(picture.file));
     }
-    if (!decoded) {
+    const Decoded& full = decoded.front();
+    if (!full) {
         Log::Error("cannot draw picture " + picture.path + " from '" + picture.file +
                    "': " + SDL_GetError());
         return chain;
     }
     // Halving keeps an opaque picture opaque.
-    chain.levels = LevelSizes(decoded->w, decoded->h, IsOpaque(*decoded));
+    chain.levels = LevelSizes(full->w, full->h, IsOpaque(*full));
     chain.made = chain.levels.size();
     chain.usable = true;
     return chain;
@@ -124,10 +131,13 @@ PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture, De
 // Levels from `from` up to the first one already made; all of them or none,
 // so the made levels stay one unbroken run down to the smallest.
 void PictureTextures::MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture,
-                                 Decoded decoded) {
-    Decoded surface = decoded ? std::move(decoded) : DecodePicture(picture.file);
-    for (std::size_t i = 0; i < from && surface; ++i) {
-        surface = Decoded(HalveSurface(*surface), SDL_FreeSurface);
+                                 DecodedLevels decoded) {
+    if (decoded.empty()) {
+        decoded.push_back(DecodePicture(picture.file));
+    }
+    Decoded surface = std::move(decoded.front());
+    for (std::size_t i = 1; i <= from && surface; ++i) {
+        surface = NextLevel(decoded, i, *surface);
     }
     std::vector<SDL_Texture*> made;
     for (std::size_t i = from; i < chain.made && surface; ++i) {
@@ -139,7 +149,7 @@ void PictureTextures::MakeLevels(Chain& chain, std::size_t from, const PictureAs
                                 smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         made.push_back(texture);
         if (i + 1 < chain.made) {
-            surface = Decoded(HalveSurface(*surface), SDL_FreeSurface);
+            surface = NextLevel(decoded, i + 1, *surface);
         }
     }
     if (made.size() != chain.made - from) {

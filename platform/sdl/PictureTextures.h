@@ -45,8 +45,9 @@ private:
     };
     // The picture's chain, learnt from its file when first seen; `decoded`
     // then holds the file's full-size picture.
-    Chain& ChainOf(const PictureAsset& picture, Decoded& decoded);
-    void MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture, Decoded decoded);
+    Chain& ChainOf(const PictureAsset& picture, DecodedLevels& decoded);
+    void MakeLevels(Chain& chain, std::size_t from, const PictureAsset& picture,
+                    DecodedLevels decoded);
 
     SDL_Renderer* renderer_;
     bool smoothScaling_ = false;

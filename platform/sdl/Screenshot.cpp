@@ -1,9 +1,9 @@
 #include "platform/sdl/Screenshot.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/ui/RectGeometry.h"
 
@@ -11,8 +11,7 @@ namespace engine::sdl {
 
 bool SaveScreenshot(const engine::GameObject& sceneRoot, const std::string& pngPath) {
     const int width = static_cast<int>(kCanvasSize.x), height = static_cast<int>(kCanvasSize.y);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPngSurfaceFormat);
     SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     bool saved = false;
     if (renderer != nullptr) {
@@ -22,7 +21,7 @@ bool SaveScreenshot(const engine::GameObject& sceneRoot, const std::string& pngP
             SDL_RenderPresent(renderer);
         }
         SDL_DestroyRenderer(renderer);
-        saved = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+        saved = WritePng(*surface, pngPath);
     }
     if (!saved) {
         Log::Error("cannot write screenshot '" + pngPath + "': " + SDL_GetError());

@@ -1,9 +1,9 @@
 #include "platform/sdl/SdlAudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 
 namespace engine::sdl {
 namespace {
@@ -24,25 +24,26 @@ bool SdlAudioDevice::HasDevice() {
 
 void SdlAudioDevice::Open() {
     tried_ = true;
-    subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    mixer_ = LoadMixerLibrary();
+    subsystemStarted_ = mixer_ != nullptr && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = subsystemStarted_ &&
-            Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
+            mixer_->openAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kBufferFrames) == 0;
     if (!open_) {
         Log::Debug(std::string("no audio device (") + SDL_GetError() + "); sounds are silent");
         return;
     }
-    channelOwners_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kMixingChannels)), 0);
+    channelOwners_.assign(static_cast<std::size_t>(mixer_->allocateChannels(kMixingChannels)), 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
-        Mix_HaltChannel(-1);
+        mixer_->haltChannel(-1);
         for (auto& [file, chunk] : chunks_) {
             if (chunk != nullptr) {
-                Mix_FreeChunk(chunk);
+                mixer_->freeChunk(chunk);
             }
         }
-        Mix_CloseAudio();
+        mixer_->closeAudio();
     }
     if (subsystemStarted_) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,7 +52,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 AudioDevice::Playback SdlAudioDevice::Play(const Sound& sound) {
     Mix_Chunk* chunk = sound && HasDevice() ? Chunk(*sound) : nullptr;
-    const int channel = chunk != nullptr ? Mix_PlayChannel(-1, chunk, 0) : -1;
+    const int channel = chunk != nullptr ? mixer_->playChannel(-1, chunk, 0) : -1;
     if (channel < 0 || static_cast<std::size_t>(channel) >= channelOwners_.size()) {
         return FromSilent(silent_.Play(sound));
     }
@@ -65,7 +66,7 @@ bool SdlAudioDevice::IsPlaying(Playback playback) const {
         return silent_.IsPlaying(ToSilent(playback));
     }
     const int channel = ChannelOf(playback);
-    return channel >= 0 && Mix_Playing(channel) != 0;
+    return channel >= 0 && mixer_->playing(channel) != 0;
 }
 
 void SdlAudioDevice::Stop(Playback playback) {
@@ -74,7 +75,7 @@ void SdlAudioDevice::Stop(Playback playback) {
         return;
     }
     if (const int channel = ChannelOf(playback); channel >= 0) {
-        Mix_HaltChannel(channel);
+        mixer_->haltChannel(channel);
     }
 }
 
@@ -83,10 +84,10 @@ Mix_Chunk* SdlAudioDevice::Chunk(const SoundAsset& sound) {
     if (known != chunks_.end()) {
         return known->second;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(sound.file.c_str());
+    Mix_Chunk* chunk = mixer_->loadWav(sound.file.c_str());
     if (chunk == nullptr) {
         Log::Error("cannot load sound " + sound.path + " from '" + sound.file +
-                   "': " + Mix_GetError());
+                   "': " + SDL_GetError());
     }
     chunks_.emplace(sound.file, chunk);
     return chunk;

@@ -10,8 +10,11 @@ struct Mix_Chunk;
 
 namespace engine::sdl {
 
-// Sounds through SDL_mixer, each file loaded once. The device opens with the
-// first sound, keeping its start-up off the way to the first frame. Without an
+struct MixerLibrary;
+
+// Sounds through SDL_mixer, each file loaded once. The device, and the mixer
+// library itself, open with the first sound, keeping them off the way to the
+// first frame. Without an
 // audio device (a build machine, a muted session) it behaves as the silent
 // device: sounds "play" for their duration, so waits on them run the same. A
 // sound that cannot be loaded is handled the same way, after one error line.
@@ -38,6 +41,7 @@ private:
     static Playback ToSilent(Playback playback) { return -playback; }
     static bool IsSilent(Playback playback) { return playback < 0; }
 
+    const MixerLibrary* mixer_ = nullptr;  // set once the device is tried
     bool tried_ = false;
     bool subsystemStarted_ = false;
     bool open_ = false;

@@ -34,6 +34,11 @@ std::uint32_t AverageByAlpha(const std::uint32_t (&pixels)[4]) {
 
 }  // namespace
 
+bool HasHalvedLevel(int width, int height) {
+    constexpr int kSmallestLevel = 16;
+    return width > kSmallestLevel || height > kSmallestLevel;
+}
+
 SDL_Surface* HalveSurface(const SDL_Surface& source) {
     if (source.format == nullptr || (source.format->format != SDL_PIXELFORMAT_ARGB8888 &&
                                      source.format->format != SDL_PIXELFORMAT_ABGR8888)) {

@@ -11,4 +11,8 @@ namespace engine::sdl {
 // when memory runs out.
 SDL_Surface* HalveSurface(const SDL_Surface& source);
 
+// Whether a picture level of this size gets a further, halved level: below
+// the smallest level size one saves nothing worth a texture.
+bool HasHalvedLevel(int width, int height);
+
 }  // namespace engine::sdl

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/PictureDecoding.h"
@@ -54,20 +55,26 @@ TEST_F(PictureDecodingTest, PicturesShownAreThoseOfEnabledImagesOnActiveObjectsE
               (std::vector<std::string>{"island.png", "button.png"}));
 }
 
-TEST_F(PictureDecodingTest, APictureDecodedAheadIsHandedOutOnceAtItsSize) {
+TEST_F(PictureDecodingTest, APictureDecodedAheadIsHandedOutOnceWithAllItsLevels) {
     const std::string island = Write("island.png", 64, 48);
     const std::string button = Write("button.png", 32, 16);
     const std::string missing = (temp_.Path() / "missing.png").string();
     DecodeAhead({island, missing});
 
-    auto decoded = TakeDecodedAhead(island);
-    ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->w, 64);
-    EXPECT_EQ(decoded->h, 48);
-    EXPECT_EQ(SDL_BYTESPERPIXEL(decoded->format->format), 4);
-    EXPECT_FALSE(TakeDecodedAhead(island)) << "handed out once";
-    EXPECT_FALSE(TakeDecodedAhead(missing)) << "unreadable: decoded on the spot, with its error";
-    EXPECT_FALSE(TakeDecodedAhead(button)) << "not asked for";
+    const auto decoded = TakeDecodedAhead(island);
+    const std::vector<std::pair<int, int>> expected{{64, 48}, {32, 24}, {16, 12}};
+    ASSERT_EQ(decoded.size(), expected.size());
+    for (std::size_t level = 0; level < expected.size(); ++level) {
+        ASSERT_TRUE(decoded[level]) << "level " << level;
+        EXPECT_EQ((std::pair{decoded[level]->w, decoded[level]->h}), expected[level]);
+        EXPECT_EQ(SDL_BYTESPERPIXEL(decoded[level]->format->format), 4);
+    }
+    EXPECT_EQ(sdltest::PixelAt(decoded.back().get(), 8, 2), (engine::Color32{255, 0, 0, 255}));
+    EXPECT_EQ(sdltest::PixelAt(decoded.back().get(), 8, 10), (engine::Color32{0, 0, 255, 255}));
+    EXPECT_TRUE(TakeDecodedAhead(island).empty()) << "handed out once";
+    EXPECT_TRUE(TakeDecodedAhead(missing).empty())
+        << "unreadable: decoded on the spot, with its error";
+    EXPECT_TRUE(TakeDecodedAhead(button).empty()) << "not asked for";
 }
 
 }  // namespace
