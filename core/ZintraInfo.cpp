@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <limits>
 
 #include "core/ChallengeResultsReading.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/TimeStamp.h"
 #include "platform/reflection/BindContext.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -44,18 +44,9 @@ std::string JoinProblems(const std::vector<std::string>& problems) {
     return joined;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 // A key beside the record's own that nothing holds yet.
 std::string FreeAsideKey(const std::string& player) {
-    const std::string base = player + ".corrupt-" + TimeStamp();
+    const std::string base = player + ".corrupt-" + engine::LocalTimeStamp();
     std::string key = base;
     for (int attempt = 2; Settings().Has(key); ++attempt) {
         key = base + "-" + std::to_string(attempt);

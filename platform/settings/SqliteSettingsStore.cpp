@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <system_error>
 
 #include "platform/Log.h"
+#include "platform/TimeStamp.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace engine {
@@ -223,17 +223,8 @@ Connection ConnectReadOnly(const fs::path& file) {
     return connection;
 }
 
-std::string TimeStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 fs::path FreeCorruptName(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + TimeStamp();
+    const std::string base = file.string() + ".corrupt-" + engine::LocalTimeStamp();
     fs::path name = base;
     std::error_code ignored;
     for (int attempt = 2; fs::exists(name, ignored); ++attempt) {

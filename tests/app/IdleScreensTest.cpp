@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double kPeriod = 1.0 / 60.0;
 constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
 
 // The real scenes as the window runs them when frames come on demand.
@@ -23,25 +22,6 @@ protected:
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
-    }
-
-    // Sleeps until the engine needs a frame (a frame's period at the least),
-    // hands the sleep beyond one period over as idle time, and runs the frame;
-    // returns the frames run in that much real time.
-    int RunOnDemand(double seconds) {
-        int frames = 0;
-        for (double passed = 0; passed < seconds;) {
-            const double slept = std::max(Engine().SecondsUntilFrameNeeded(), kPeriod);
-            if (passed + slept > seconds) {
-                Engine().PassIdleTime(seconds - passed);
-                break;
-            }
-            Engine().PassIdleTime(slept - kPeriod);
-            Engine().RunFrame(kPeriod);
-            passed += slept;
-            ++frames;
-        }
-        return frames;
     }
 
     engine::MemorySettingsStore store_;

@@ -52,27 +52,6 @@ protected:
         Frames(1);
     }
 
-    // Runs the engine as the window does when frames come on demand: it sleeps
-    // until the engine needs a frame, or a frame's period at the least, and
-    // hands the sleep beyond one period over as idle time. Returns the frames
-    // run in that much real time.
-    int RunOnDemand(double seconds) {
-        int frames = 0;
-        for (double passed = 0; passed < seconds;) {
-            const double wait = Engine().SecondsUntilFrameNeeded();
-            const double slept = std::max(wait, kPeriod);
-            if (passed + slept > seconds) {
-                Engine().PassIdleTime(seconds - passed);
-                break;
-            }
-            Engine().PassIdleTime(slept - kPeriod);
-            Engine().RunFrame(kPeriod);
-            passed += slept;
-            ++frames;
-        }
-        return frames;
-    }
-
     Waiter* waiter_ = nullptr;
 };
 
