@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "level/CardMotion.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -23,20 +22,6 @@ float TurnOnScreen(const engine::GameObject& object) {
 }
 
 }  // namespace
-
-void RotateCards::PlanWake(engine::WakePlan& plan) const {
-    if (LevelInPlay() != nullptr) {
-        plan.WhileGameTimeRuns();
-    }
-}
-
-void RotateCards::OnEnable() {
-    engine::Engine::Current().motionSmoothing().Follow(gameObject());
-}
-
-void RotateCards::OnDisable() {
-    engine::Engine::Current().motionSmoothing().Unfollow(gameObject());
-}
 
 void RotateCards::OnPhysicsStep() {
     const LevelManager* level = LevelInPlay();

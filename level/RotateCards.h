@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "level/TableMotion.h"
 #include "platform/reflection/TypeDescription.h"
 
 namespace zintra {
@@ -9,22 +9,16 @@ namespace zintra {
 // starting 2 seconds after the level's preview has ended. The card layout
 // "Cards" turns anticlockwise after an odd number of hits and clockwise after
 // an even one; any other object turns the other way.
-class RotateCards : public engine::Component {
+class RotateCards : public TableMotion {
 public:
     // The children keep no rotation on the screen while the object turns.
     bool faceUpWhileRotating = true;
-
-    // Moves on every physics step while the level runs.
-    void PlanWake(engine::WakePlan& plan) const override;
 
     static void Describe(engine::TypeDescription<RotateCards>& d) {
         d.Field("faceUpWhileRotating", &RotateCards::faceUpWhileRotating);
     }
 
 protected:
-    // Drawn between physics steps while enabled.
-    void OnEnable() override;
-    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:

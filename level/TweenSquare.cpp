@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "level/CardMotion.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -28,20 +27,6 @@ float RoundHalfToEven(float value) {
 }
 
 }  // namespace
-
-void TweenSquare::PlanWake(engine::WakePlan& plan) const {
-    if (LevelInPlay() != nullptr) {
-        plan.WhileGameTimeRuns();
-    }
-}
-
-void TweenSquare::OnEnable() {
-    engine::Engine::Current().motionSmoothing().Follow(gameObject());
-}
-
-void TweenSquare::OnDisable() {
-    engine::Engine::Current().motionSmoothing().Unfollow(gameObject());
-}
 
 void TweenSquare::OnPhysicsStep() {
     const LevelManager* level = LevelInPlay();

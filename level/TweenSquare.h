@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "level/TableMotion.h"
 #include "platform/Math.h"
 #include "platform/reflection/TypeDescription.h"
 
@@ -11,7 +11,7 @@ namespace zintra {
 // anticlockwise after an odd number. The children are expected to stand on
 // the path; a child is on an edge only when its coordinate equals the
 // corners' exactly.
-class TweenSquare : public engine::Component {
+class TweenSquare : public TableMotion {
 public:
     // Corners of the path, in the object's local coordinates.
     engine::Vec2 topLeft{-400, 400};
@@ -24,9 +24,6 @@ public:
     // The corner a child at this position heads for.
     engine::Vec2 NextCorner(engine::Vec2 position, bool anticlockwise) const;
 
-    // Moves on every physics step while the level runs.
-    void PlanWake(engine::WakePlan& plan) const override;
-
     static void Describe(engine::TypeDescription<TweenSquare>& d) {
         d.Field("topLeft", &TweenSquare::topLeft)
             .Field("topRight", &TweenSquare::topRight)
@@ -36,9 +33,6 @@ public:
     }
 
 protected:
-    // Drawn between physics steps while enabled.
-    void OnEnable() override;
-    void OnDisable() override;
     void OnPhysicsStep() override;
 
 private:
