@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/web/TableWebRequests.h"
 
 namespace engine {
 
@@ -198,6 +199,9 @@ void Engine::RunFrameSteps(double realDeltaSeconds) {
     if (inputPass_) {
         inputPass_();
     }
+    if (web_ != nullptr) {
+        web_->Poll();
+    }
     RunFirstFrameSteps();
     while (Time::TakePhysicsStep()) {
         motionSmoothing_.BeforePhysicsStep();
@@ -219,7 +223,8 @@ void Engine::RunFrameSteps(double realDeltaSeconds) {
 double Engine::SecondsUntilFrameNeeded() {
     const bool workQueued = !firstFrameQueue_.empty() || !destroyQueue_.empty() ||
                             !componentDestroyQueue_.empty() || !pendingScene_.empty();
-    if (workQueued || quitRequested_ || Input::AwaitsFrame()) {
+    const bool awaitingAnswers = web_ != nullptr && web_->InFlight() > 0;
+    if (workQueued || quitRequested_ || awaitingAnswers || Input::AwaitsFrame()) {
         return 0;
     }
     WakePlan plan;
@@ -362,6 +367,14 @@ SettingsStore& Engine::settings() {
         settings_ = fallbackSettings_.get();
     }
     return *settings_;
+}
+
+WebRequests& Engine::web() {
+    if (web_ == nullptr) {
+        fallbackWeb_ = std::make_unique<TableWebRequests>();
+        web_ = fallbackWeb_.get();
+    }
+    return *web_;
 }
 
 AudioDevice& Engine::audio() {

@@ -16,6 +16,7 @@ namespace engine {
 
 class SettingsStore;
 class AudioDevice;
+class WebRequests;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -60,7 +61,7 @@ public:
     [[nodiscard]] bool LoadSceneNow(const std::string& name);
     const std::string& LoadedSceneName() const { return loadedScene_; }
 
-    // One frame of the pipeline: input, first-frame steps, physics steps,
+    // One frame of the pipeline: input, finished web requests, first-frame steps, physics steps,
     // per-frame ticks, due sequences and delayed calls, late pass, drawing,
     // deferred destruction, scene load. Refused with an error line from
     // inside a step.
@@ -89,6 +90,9 @@ public:
     void SetSettings(SettingsStore* settings) { settings_ = settings; }
     AudioDevice& audio();
     void SetAudio(AudioDevice* audio) { audio_ = audio; }
+    // Without a backend set, every request fails as if offline.
+    WebRequests& web();
+    void SetWeb(WebRequests* web) { web_ = web; }
 
     // For the scene builder and GameObject: components waiting for their
     // first-frame step.
@@ -138,8 +142,10 @@ private:
     std::function<void()> inputPass_;
     SettingsStore* settings_ = nullptr;
     AudioDevice* audio_ = nullptr;
+    WebRequests* web_ = nullptr;
     std::unique_ptr<SettingsStore> fallbackSettings_;
     std::unique_ptr<AudioDevice> fallbackAudio_;
+    std::unique_ptr<WebRequests> fallbackWeb_;
     bool quitRequested_ = false;
     // Step scopes on the stack.
     int stepDepth_ = 0;
