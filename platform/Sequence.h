@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/WakePlan.h"
@@ -19,10 +20,20 @@ struct WaitRealSeconds {
     double seconds;
 };
 struct NextFrame {};
+// Conditions may capture only what needs no destructor (this, pointers,
+// numbers): GCC 12 destroys a closure made inside a co_await expression
+// twice, so a captured shared_ptr or string would be released twice.
+template <class Condition>
+concept SafeWaitCondition =
+    std::is_trivially_destructible_v<Condition> && std::is_invocable_r_v<bool, Condition&>;
 struct WaitUntil {
+    template <SafeWaitCondition Condition>
+    WaitUntil(Condition holds) : condition(holds) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    template <SafeWaitCondition Condition>
+    WaitWhile(Condition holds) : condition(holds) {}
     std::function<bool()> condition;
 };
 
