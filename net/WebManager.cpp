@@ -30,6 +30,20 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+// An answer may hold line breaks; the log keeps one line per message.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (char c : text) {
+        line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    }
+    return line;
+}
+
+// A step of the chain and the answer or value it took.
+void LogStep(std::string_view step, std::string_view value) {
+    Log::Debug(std::string(step) + OneLine(value));
+}
+
 // The maker's pages open with a back button and their address as the title.
 engine::BrowserOptions PageOptions() {
     engine::BrowserOptions options;
@@ -165,7 +179,7 @@ engine::Sequence WebManager::GetDataBaseValue(std::string table, std::string fie
         co_return;
     }
     result = Trimmed(response->body);
-    Log::Debug("Message: " + result);
+    LogStep("Message: ", result);
 }
 
 // One query at a time: each waits for the previous answer, and only this
@@ -173,42 +187,42 @@ engine::Sequence WebManager::GetDataBaseValue(std::string table, std::string fie
 engine::Sequence WebManager::GetVarsFromDB() {
     co_await GetDataBaseValue("_AdSettings", "NewRewarded", Welkap::device);
     Welkap::adsProvider = RewardedNetworkFrom(result);
-    Log::Debug("AdsRewarded: " + Welkap::adsProvider);
+    LogStep("AdsRewarded: ", Welkap::adsProvider);
 
     co_await GetDataBaseValue("_AdSettings", "NewBanner", Welkap::device);
     Welkap::adsBanner = BannerNetworkFrom(result);
-    Log::Debug("AdsBanner: " + Welkap::adsBanner);
+    LogStep("AdsBanner: ", Welkap::adsBanner);
 
     co_await GetDataBaseValue("_AdSettings", "Banner", Welkap::device);
     Welkap::showBannerAds = IsTrue(result);
-    Log::Debug("showBannerAds: " + result);
+    LogStep("showBannerAds: ", result);
 
     co_await GetDataBaseValue("_Settings", "allowTraffic", Welkap::device);
     if (!IsTrue(result)) {
         Welkap::allowTraffic = false;
         LoadDefaultVars();
         LogVars(false);
-        Log::Debug("allowTraffic: " + result);
+        LogStep("allowTraffic: ", result);
         Log::Debug("--- NO TRAFFIC ALLOWED ---");
         co_return;
     }
     Welkap::allowTraffic = true;
-    Log::Debug("allowTraffic: " + result);
+    LogStep("allowTraffic: ", result);
 
     // The name becomes the tester only once its rights are confirmed: until
     // then no player may use the developer controls under it.
     co_await GetDataBaseValue("_Cheaters", "cheater", Welkap::device);
     const std::string tester = result;
-    Log::Debug("cheater: " + tester);
+    LogStep("cheater: ", tester);
 
     co_await GetDataBaseValue("_Cheaters", "canCheat", Welkap::device);
     Welkap::canCheat = IsTrue(result);
     Welkap::cheater = Welkap::canCheat ? tester : kNoTester;
-    Log::Debug("canCheat: " + result);
+    LogStep("canCheat: ", result);
 
     co_await GetDataBaseValue("_Cheaters", "canDebug", Welkap::device);
     Welkap::canDebug = IsTrue(result);
-    Log::Debug("canDebug: " + result);
+    LogStep("canDebug: ", result);
 
     co_await GetDataBaseValue("_AdSettings", "AdsInterval", Welkap::device);
     Welkap::adsInterval = AdsIntervalFrom(result, lastQueryFailed_, Welkap::defaultAdsInterval);
@@ -243,7 +257,7 @@ void WebManager::CheckDebugOn() {
         engine::Engine::Current().debugConsole().Initialize();
         Log::Debug("Debug console loaded");
     }
-    Log::Debug(std::string("canDebug: ") + FlagText(Welkap::canDebug) + " - " + Welkap::cheater);
+    LogStep(std::string("canDebug: ") + FlagText(Welkap::canDebug) + " - ", Welkap::cheater);
 }
 
 }  // namespace zintra

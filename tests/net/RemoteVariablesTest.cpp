@@ -186,6 +186,18 @@ TEST_F(RemoteVariablesTest, AFailedQueryLogsItsErrorAndReadsAsMinusOne) {
     }
 }
 
+TEST_F(RemoteVariablesTest, AnAnswerOfSeveralLinesIsLoggedAsOneLine) {
+    AnswerAsDeployed();
+    AnswerValue("_Cheaters", "cheater", "<html>\r\n<b>Ann</b>\n</html>\n");
+    CreateManager();
+    RunChain();
+    EXPECT_TRUE(log_.HasDebug("Message: <html>\\r\\n<b>Ann</b>\\n</html>"));
+    EXPECT_TRUE(log_.HasDebug("cheater: <html>\\r\\n<b>Ann</b>\\n</html>"));
+    for (const std::string& line : log_.debug) {
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+}
+
 TEST_F(RemoteVariablesTest, AFailedIntervalQueryKeepsTheDefaultInterval) {
     AnswerAsDeployed();
     FailValue("_AdSettings", "AdsInterval", {0, "", true, "Connection refused"});
