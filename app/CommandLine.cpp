@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "net/SiteSettings.h"
+
 namespace zintra {
 namespace {
 
@@ -18,7 +20,7 @@ bool ParseNumber(const std::string& text, Number& value) {
 bool TakesValue(const std::string& option) {
     static constexpr std::string_view kValueOptions[] = {
         "--data-dir", "--script", "--challenge",       "--screenshot",
-        "--seed",     "--frames", "--autoplay-misses",
+        "--seed",     "--frames", "--autoplay-misses", "--site",
     };
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
            std::end(kValueOptions);
@@ -29,7 +31,7 @@ bool TakesValue(const std::string& option) {
 const char* RunUsage() {
     return "usage: zintra [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "              [--script FILE] [--challenge NAME] [--autoplay] [--autoplay-misses K]\n"
-           "              [--screenshot FILE]\n"
+           "              [--screenshot FILE] [--site URL]\n"
            "       zintra settings list|get KEY|set-int KEY N|set-string KEY TEXT|delete KEY\n"
            "              [--data-dir DIR]\n";
 }
@@ -57,6 +59,11 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
             options.challenge = value();
         } else if (arg == "--screenshot") {
             options.screenshot = value();
+        } else if (arg == "--site") {
+            options.site = SiteRootFrom(value());
+            if (!options.site) {
+                return {std::nullopt, "--site takes an http or https URL"};
+            }
         } else if (arg == "--seed") {
             std::uint64_t seed;
             if (!ParseNumber(value(), seed)) {

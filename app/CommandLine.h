@@ -19,6 +19,8 @@ struct RunOptions {
     bool autoplay = false;
     int autoplayMisses = 0;
     std::optional<std::filesystem::path> screenshot;
+    // Root of the maker's site and its statistics endpoint, ending in "/".
+    std::optional<std::string> site;
 };
 
 struct ParsedCommandLine {

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/SystemExternalApps.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace zintra {
@@ -72,13 +73,19 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
     return exitCode;
 }
 
+// Only a player at a window follows links; other runs keep the engine's
+// recording stand-in.
 int RunWindowedGame(engine::Engine& engine, const RunOptions& options) {
+    engine::SystemExternalApps externalApps;
+    engine.SetExternalApps(&externalApps);
     engine::sdl::WindowOptions window;
     window.frameLimit = options.frames.value_or(0);
     if (options.screenshot) {
         window.screenshotPath = options.screenshot->string();
     }
-    return engine::sdl::RunWindowed(engine, window);
+    const int exitCode = engine::sdl::RunWindowed(engine, window);
+    engine.SetExternalApps(nullptr);
+    return exitCode;
 }
 
 }  // namespace
@@ -88,6 +95,7 @@ int RunGame(const RunOptions& options) {
         engine::Random::Seed(*options.seed);
     }
     RegisterAllComponents();
+    UseSiteSettings(options.site);
     auto settings = OpenUserSettings(options.dataDir);
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());

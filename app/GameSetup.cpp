@@ -6,6 +6,8 @@
 #include "core/CoreComponents.h"
 #include "level/LevelComponents.h"
 #include "menu/MenuComponents.h"
+#include "net/NetComponents.h"
+#include "net/SiteSettings.h"
 #include "platform/EngineComponents.h"
 #include "platform/Log.h"
 #include "platform/settings/DataDirectory.h"
@@ -28,6 +30,15 @@ void RegisterAllComponents() {
     RegisterLevelComponents();
     RegisterChallengeComponents();
     RegisterMenuComponents();
+    RegisterNetComponents();
+}
+
+void UseSiteSettings(const std::optional<std::string>& siteRoot) {
+    SiteSettings site = SiteSettings::FromFile(AssetRoots().front() / "site.json");
+    if (siteRoot) {
+        site = site.WithWebsite(*siteRoot);
+    }
+    SiteSettings::Use(std::move(site));
 }
 
 std::unique_ptr<engine::SettingsStore> OpenUserSettings(const std::optional<fs::path>& dataDir) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,10 @@ std::vector<std::filesystem::path> AssetRoots();
 
 // Every component type that scenes and templates may name.
 void RegisterAllComponents();
+
+// Reads the site settings beside the assets for the statistics client; a
+// site root from the command line replaces the file's.
+void UseSiteSettings(const std::optional<std::string>& siteRoot);
 
 // The stored settings in the user's data directory (or the given one); an
 // in-memory store, with an error line, when no file can be used.

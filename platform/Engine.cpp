@@ -7,6 +7,7 @@
 #include "platform/SceneBuilder.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/services/RecordingExternalApps.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/web/TableWebRequests.h"
 
@@ -375,6 +376,14 @@ WebRequests& Engine::web() {
         web_ = fallbackWeb_.get();
     }
     return *web_;
+}
+
+ExternalApps& Engine::externalApps() {
+    if (externalApps_ == nullptr) {
+        fallbackExternalApps_ = std::make_unique<RecordingExternalApps>();
+        externalApps_ = fallbackExternalApps_.get();
+    }
+    return *externalApps_;
 }
 
 AudioDevice& Engine::audio() {

@@ -11,12 +11,14 @@
 #include "platform/MotionSmoothing.h"
 #include "platform/Resources.h"
 #include "platform/SequenceRunner.h"
+#include "platform/services/DebugConsole.h"
 
 namespace engine {
 
 class SettingsStore;
 class AudioDevice;
 class WebRequests;
+class ExternalApps;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -93,6 +95,10 @@ public:
     // Without a backend set, every request fails as if offline.
     WebRequests& web();
     void SetWeb(WebRequests* web) { web_ = web; }
+    // Without a backend set, links are recorded and logged, never opened.
+    ExternalApps& externalApps();
+    void SetExternalApps(ExternalApps* apps) { externalApps_ = apps; }
+    DebugConsole& debugConsole() { return debugConsole_; }
 
     // For the scene builder and GameObject: components waiting for their
     // first-frame step.
@@ -143,9 +149,12 @@ private:
     SettingsStore* settings_ = nullptr;
     AudioDevice* audio_ = nullptr;
     WebRequests* web_ = nullptr;
+    ExternalApps* externalApps_ = nullptr;
+    DebugConsole debugConsole_;
     std::unique_ptr<SettingsStore> fallbackSettings_;
     std::unique_ptr<AudioDevice> fallbackAudio_;
     std::unique_ptr<WebRequests> fallbackWeb_;
+    std::unique_ptr<ExternalApps> fallbackExternalApps_;
     bool quitRequested_ = false;
     // Step scopes on the stack.
     int stepDepth_ = 0;

@@ -8,7 +8,7 @@ packages=(
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil fonts-noto-color-emoji fonts-dejavu-core espeak-ng sox
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick xdg-utils
 )
 
 missing=()

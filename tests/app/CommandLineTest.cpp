@@ -40,6 +40,19 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
     }
 }
 
+TEST(CommandLineTest, ASiteIsAWebRootEndingInASlash) {
+    EXPECT_EQ(*ParseRunOptions({"--site", "http://127.0.0.1:9000"}).options->site,
+              "http://127.0.0.1:9000/");
+    EXPECT_EQ(*ParseRunOptions({"--site", "https://example.org/stats/"}).options->site,
+              "https://example.org/stats/");
+    EXPECT_FALSE(ParseRunOptions({}).options->site);
+    for (const char* refused : {"ftp://example.org/", "example.org", "http://"}) {
+        EXPECT_EQ(ParseRunOptions({"--site", refused}).error, "--site takes an http or https URL")
+            << refused;
+    }
+    EXPECT_EQ(ParseRunOptions({"--site"}).error, "--site needs a value");
+}
+
 TEST(CommandLineTest, SaysWhatIsWrong) {
     EXPECT_EQ(ParseRunOptions({"--data-dir", "--headless"}).error, "--data-dir needs a value");
     EXPECT_EQ(ParseRunOptions({"--bogus", "--headless"}).error, "unknown argument --bogus");

@@ -12,6 +12,7 @@
 #include "level/LevelComponents.h"
 #include "level/LevelManager.h"
 #include "menu/MenuComponents.h"
+#include "net/NetComponents.h"
 #include "platform/EngineComponents.h"
 #include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -42,6 +43,7 @@ protected:
         zintra::RegisterLevelComponents();
         zintra::RegisterChallengeComponents();
         zintra::RegisterMenuComponents();
+        zintra::RegisterNetComponents();
         Engine().SetSettings(&store_);
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
         EXPECT_TRUE(zintra::StartChallenge(kChallenge));
