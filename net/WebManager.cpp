@@ -58,8 +58,9 @@ std::shared_ptr<const engine::WebResponse> Post(const std::string& website,
     return engine::Engine::Current().web().Post(website + WebManager::kEndpointPath, form);
 }
 
+// The caller's frame holds the response for as long as the wait lasts.
 engine::WaitUntil Done(const std::shared_ptr<const engine::WebResponse>& response) {
-    return engine::WaitUntil{[response] { return response->done; }};
+    return engine::WaitUntil{[answer = response.get()] { return answer->done; }};
 }
 
 // A counter's outcome; its answer's body means nothing.
