@@ -7,22 +7,20 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/LoopbackListener.h"
 
 namespace testsupport {
 
 // A small HTTP server on 127.0.0.1, on a port the system picks, that answers
 // each path as its table of behaviours says: well, badly, slowly or never.
-// Every connection is served on a thread of its own, so a held connection
-// holds no other; all of them end when the server goes.
 class FakeWebServer {
 public:
     struct Behaviour {
@@ -54,36 +52,12 @@ public:
 
     // Paths outside the table are answered with a 404.
     explicit FakeWebServer(std::map<std::string, Behaviour> behaviours)
-        : behaviours_(std::move(behaviours)) {
-        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address = Loopback(0);
-        socklen_t length = sizeof address;
-        if (listener_ < 0 || bind(listener_, Address(address), sizeof address) != 0 ||
-            listen(listener_, 64) != 0 || getsockname(listener_, Address(address), &length) != 0) {
-            return;
-        }
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { AcceptUntilStopped(); });
-    }
-    ~FakeWebServer() {
-        stop_ = true;
-        if (acceptor_.joinable()) {
-            acceptor_.join();
-        }
-        for (std::thread& connection : connections_) {
-            connection.join();
-        }
-        if (listener_ >= 0) {
-            close(listener_);
-        }
-    }
-    FakeWebServer(const FakeWebServer&) = delete;
-    FakeWebServer& operator=(const FakeWebServer&) = delete;
+        : behaviours_(std::move(behaviours)) {}
 
-    bool Listening() const { return port_ != 0; }
-    int Port() const { return port_; }
+    bool Listening() const { return listener_.Listening(); }
+    int Port() const { return listener_.Port(); }
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(Port()) + path;
     }
     std::vector<Request> Received() const {
         const std::lock_guard lock(mutex_);
@@ -91,33 +65,6 @@ public:
     }
 
 private:
-    static constexpr int kSliceMilliseconds = 20;
-
-    static sockaddr_in Loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-    static sockaddr* Address(sockaddr_in& address) { return reinterpret_cast<sockaddr*>(&address); }
-
-    void AcceptUntilStopped() {
-        while (!stop_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (poll(&waiting, 1, kSliceMilliseconds) <= 0) {
-                continue;
-            }
-            const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) {
-                connections_.emplace_back([this, client] {
-                    Serve(client);
-                    close(client);
-                });
-            }
-        }
-    }
-
     void Serve(int client) {
         Request request;
         if (!ReadRequest(client, request)) {
@@ -189,9 +136,9 @@ private:
 
     // Appends what arrives next; false when the peer closed or the server stops.
     bool Receive(int client, std::string& data) {
-        while (!stop_) {
+        while (!listener_.Stopping()) {
             pollfd waiting{client, POLLIN, 0};
-            if (poll(&waiting, 1, kSliceMilliseconds) <= 0) {
+            if (poll(&waiting, 1, LoopbackListener::kSliceMilliseconds) <= 0) {
                 continue;
             }
             char buffer[4096];
@@ -210,11 +157,11 @@ private:
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
         while (std::chrono::steady_clock::now() < until) {
-            if (stop_) {
+            if (listener_.Stopping()) {
                 return false;
             }
             pollfd waiting{client, POLLIN, 0};
-            if (poll(&waiting, 1, kSliceMilliseconds) > 0) {
+            if (poll(&waiting, 1, LoopbackListener::kSliceMilliseconds) > 0) {
                 char ignored[512];
                 const ssize_t read = recv(client, ignored, sizeof ignored, MSG_DONTWAIT);
                 if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
@@ -228,9 +175,9 @@ private:
     // False when the peer stopped taking data or the server stops.
     bool SendAll(int client, const std::string& data) {
         std::size_t sent = 0;
-        while (sent < data.size() && !stop_) {
+        while (sent < data.size() && !listener_.Stopping()) {
             pollfd waiting{client, POLLOUT, 0};
-            if (poll(&waiting, 1, kSliceMilliseconds) <= 0) {
+            if (poll(&waiting, 1, LoopbackListener::kSliceMilliseconds) <= 0) {
                 continue;
             }
             const ssize_t wrote =
@@ -244,14 +191,9 @@ private:
     }
 
     const std::map<std::string, Behaviour> behaviours_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_ = false;
-    std::thread acceptor_;
-    // Only the accepting thread adds to it; joined after that thread ends.
-    std::vector<std::thread> connections_;
     mutable std::mutex mutex_;
     std::vector<Request> received_;
+    LoopbackListener listener_{[this](int client) { Serve(client); }};
 };
 
 // A loopback port that refuses connections: bound, never listening, and kept

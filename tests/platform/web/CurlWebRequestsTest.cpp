@@ -7,6 +7,7 @@
 
 #include "platform/web/CurlWebRequests.h"
 #include "support/FakeWebServer.h"
+#include "support/SelfSignedTlsServer.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ TEST(CurlWebRequestsTest, EveryHostileAnswerEndsAsPromisedWhileTheOthersGoOn) {
     ASSERT_TRUE(server.Listening());
     const testsupport::ClosedPort closed;
     ASSERT_NE(closed.Port(), 0);
+    const testsupport::SelfSignedTlsServer selfSigned;
+    ASSERT_TRUE(selfSigned.Listening());
     const std::string tls = "https://127.0.0.1:" + std::to_string(server.Port()) + "/plain";
     const std::string refused = "http://127.0.0.1:" + std::to_string(closed.Port()) + "/";
     const std::string ftp = "ftp://127.0.0.1:" + std::to_string(server.Port()) + "/plain";
@@ -115,6 +118,7 @@ TEST(CurlWebRequestsTest, EveryHostileAnswerEndsAsPromisedWhileTheOthersGoOn) {
         {server.Url("/trickle"), {true, false, 0, "", "timed out"}},
         {server.Url("/silent"), {true, false, 0, "", "timed out"}},
         {tls, {true, false, 0, "", "SSL"}},
+        {selfSigned.Url("/"), {true, false, 0, "", "certificate"}},
         {refused, {true, false, 0, "", "onnect"}},
         {"file:///dev/null", {true, false, 0, "", "file"}},
         {ftp, {true, false, 0, "", "ftp"}},
@@ -143,6 +147,7 @@ TEST(CurlWebRequestsTest, EveryHostileAnswerEndsAsPromisedWhileTheOthersGoOn) {
                 << response.errorText;
         }
     }
+    EXPECT_EQ(selfSigned.ClientsLetThrough(), 0);
     for (const auto& request : server.Received()) {
         EXPECT_EQ(request.head.find("/elsewhere"), std::string::npos) << "redirect followed";
     }
