@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Log.h"
 
@@ -22,6 +23,21 @@ bool CurlReady() {
     return ready;
 }
 
+// Hosts reached without the user's proxy: the loopback, where a local
+// statistics server listens, and whatever no_proxy names (libcurl reads no_proxy
+// only when it is not told the hosts itself).
+std::string DirectHosts() {
+    const std::string loopback = "localhost,127.0.0.1,::1";
+    for (const char* variable : {"no_proxy", "NO_PROXY"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            // "*" stands for every host only when it stands alone.
+            return std::string(value) == "*" ? value : loopback + "," + value;
+        }
+    }
+    return loopback;
+}
+
 // A limit of zero would mean no limit to libcurl.
 long ToMilliseconds(double seconds) {
     return std::max(1L, std::lround(seconds * 1000.0));
@@ -36,7 +52,7 @@ void NetworkError(WebResponse& response, std::string errorText) {
 }  // namespace
 
 CurlWebRequests::CurlWebRequests(double timeLimitSeconds)
-    : timeLimitMilliseconds_(ToMilliseconds(timeLimitSeconds)) {
+    : timeLimitMilliseconds_(ToMilliseconds(timeLimitSeconds)), directHosts_(DirectHosts()) {
     if (CurlReady()) {
         multi_ = curl_multi_init();
     }
@@ -93,6 +109,7 @@ CURLcode CurlWebRequests::Configure(Transfer& transfer, const std::string& url,
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L),
         // Time limits through signals would interrupt the game's own thread.
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, directHosts_.c_str()),
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeLimitMilliseconds_),
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size())),
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str()),

@@ -15,7 +15,8 @@ namespace engine {
 // thread: Post only queues a transfer and Poll advances every transfer without
 // waiting. Only http and https are spoken, TLS peers and host names are
 // verified, redirects are answered as HTTP errors, and nothing of ours (no
-// cookies, credentials or extra headers) is sent beyond the form.
+// cookies, credentials or extra headers) is sent beyond the form. The user's
+// proxy settings are followed, except for the loopback.
 class CurlWebRequests : public WebRequests {
 public:
     // Every request ends after timeLimitSeconds at the latest (tests shorten it).
@@ -52,6 +53,7 @@ private:
     void Release(Transfer& transfer);
 
     long timeLimitMilliseconds_;
+    std::string directHosts_;
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
     std::vector<Refused> refused_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,48 @@ TEST(CurlWebRequestsTest, EveryHostileAnswerEndsAsPromisedWhileTheOthersGoOn) {
     for (const auto& request : server.Received()) {
         EXPECT_EQ(request.head.find("/elsewhere"), std::string::npos) << "redirect followed";
     }
+}
+
+// Sets an environment variable for the scope of a test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(CurlWebRequestsTest, TheUsersProxyCarriesEveryHostButTheLoopback) {
+    const std::string farAway = "http://zintra-test.invalid/plain";
+    FakeWebServer proxy({{farAway, FakeWebServer::Answer(200, "by proxy")}});
+    FakeWebServer local({{"/plain", FakeWebServer::Answer(200, "direct")}});
+    ASSERT_TRUE(proxy.Listening() && local.Listening());
+    const ScopedEnvironment viaProxy("http_proxy", proxy.Url(""));
+    const ScopedEnvironment noExceptions("no_proxy", "example.org");
+    engine::CurlWebRequests web(kTimeLimitSeconds);
+
+    const auto proxied = web.Post(farAway, SampleForm());
+    const auto direct = web.Post(local.Url("/plain"), SampleForm());
+    PollUntilDone(web, {proxied, direct});
+
+    EXPECT_EQ(proxied->body, "by proxy") << proxied->errorText;
+    EXPECT_EQ(direct->body, "direct") << direct->errorText;
+    EXPECT_EQ(proxy.Received().size(), 1U);
 }
 
 TEST(CurlWebRequestsTest, ASlowAnswerStaysInFlightAcrossPollsAndEndsWhenTheServiceGoes) {
