@@ -27,15 +27,15 @@ bool CurlReady() {
 // statistics server listens, and whatever no_proxy names (libcurl reads no_proxy
 // only when it is not told the hosts itself).
 std::string DirectHosts() {
-    const std::string loopback = "localhost,127.0.0.1,::1";
+    constexpr const char* kLoopback = "localhost,127.0.0.1,::1";
     for (const char* variable : {"no_proxy", "NO_PROXY"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
             // "*" stands for every host only when it stands alone.
-            return std::string(value) == "*" ? value : loopback + "," + value;
+            return std::string(value) == "*" ? value : std::string(kLoopback) + "," + value;
         }
     }
-    return loopback;
+    return kLoopback;
 }
 
 // A limit of zero would mean no limit to libcurl.
