@@ -38,9 +38,12 @@ std::string DirectHosts() {
     return kLoopback;
 }
 
-// A limit of zero would mean no limit to libcurl.
+// A limit of zero would mean no limit to libcurl: at least a millisecond, and
+// at most a year, which still fits its long.
 long ToMilliseconds(double seconds) {
-    return std::max(1L, std::lround(seconds * 1000.0));
+    constexpr double kYearMilliseconds = 365.0 * 86'400'000;
+    const double milliseconds = seconds * 1000.0;
+    return milliseconds >= 1 ? std::lround(std::min(milliseconds, kYearMilliseconds)) : 1;
 }
 
 void NetworkError(WebResponse& response, std::string errorText) {
