@@ -58,4 +58,12 @@ Sequence::WaitAwaiter Sequence::promise_type::await_transform(NextFrame) {
     return {[] { return true; }};
 }
 
+Sequence::WaitAwaiter Sequence::promise_type::await_transform(WaitUntil wait) {
+    return {std::move(wait.condition)};
+}
+
+Sequence::WaitAwaiter Sequence::promise_type::await_transform(WaitWhile wait) {
+    return {[condition = std::move(wait.condition)] { return !condition(); }};
+}
+
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 #include "platform/WakePlan.h"
@@ -20,29 +19,12 @@ struct WaitRealSeconds {
     double seconds;
 };
 struct NextFrame {};
-
-// A wait's condition captures only trivially copyable values: pointers,
-// handles, numbers. GCC 12 copies the temporaries of a co_await operand bit
-// by bit and destroys both copies, which would release a captured string or
-// shared_ptr twice. What must stay alive is kept in a local of the sequence,
-// and the condition points at it.
-template <typename Condition>
 struct WaitUntil {
-    static_assert(std::is_trivially_copyable_v<Condition>,
-                  "capture pointers, handles or numbers; keep owners in locals of the sequence");
-    Condition condition;
+    std::function<bool()> condition;
 };
-template <typename Condition>
-WaitUntil(Condition) -> WaitUntil<Condition>;
-
-template <typename Condition>
 struct WaitWhile {
-    static_assert(std::is_trivially_copyable_v<Condition>,
-                  "capture pointers, handles or numbers; keep owners in locals of the sequence");
-    Condition condition;
+    std::function<bool()> condition;
 };
-template <typename Condition>
-WaitWhile(Condition) -> WaitWhile<Condition>;
 
 // A timed sequence: a coroutine owned by a component and resumed by the
 // engine between frames. It stops for good when its owner's object is
@@ -90,14 +72,8 @@ public:
         WaitAwaiter await_transform(WaitSeconds wait);
         WaitAwaiter await_transform(WaitRealSeconds wait);
         WaitAwaiter await_transform(NextFrame wait);
-        template <typename Condition>
-        WaitAwaiter await_transform(WaitUntil<Condition> wait) {
-            return {wait.condition};
-        }
-        template <typename Condition>
-        WaitAwaiter await_transform(WaitWhile<Condition> wait) {
-            return {[condition = wait.condition] { return !condition(); }};
-        }
+        WaitAwaiter await_transform(WaitUntil wait);
+        WaitAwaiter await_transform(WaitWhile wait);
         NestedAwaiter await_transform(Sequence&& nested) { return {nested.handle_}; }
         NestedAwaiter await_transform(Sequence& nested) { return {nested.handle_}; }
     };

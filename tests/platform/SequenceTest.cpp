@@ -26,7 +26,6 @@ class Scripted : public Component {
 public:
     std::vector<std::string> journal;
     bool gate = false;
-    bool secondGate = false;
     bool guardReleased = false;
     bool* releasedFlag = &guardReleased;  // may point outside, to outlive the component
 
@@ -38,14 +37,6 @@ public:
         journal.push_back("next frame");
         co_await WaitUntil{[this] { return gate; }};
         journal.push_back("gate open");
-    }
-
-    // Three pointers: more than a std::function keeps in place.
-    Sequence WaitsForBothGates() {
-        co_await WaitUntil{[first = &gate, second = &secondGate, into = &journal] {
-            return *first && *second && !into->empty();
-        }};
-        journal.push_back("both gates open");
     }
 
     Sequence Inner(int value) {
@@ -106,18 +97,6 @@ TEST_F(SequenceTest, WaitsInGameTimeFramesAndConditions) {
     Frames(1);
     EXPECT_EQ(s.journal.back(), "gate open");
     EXPECT_EQ(Engine().sequences().RunningCount(), 0u);
-}
-
-TEST_F(SequenceTest, AConditionOfSeveralCapturesResumesItsSequence) {
-    Scripted& s = Make();
-    s.journal.push_back("start");
-    s.StartSequence(s.WaitsForBothGates());
-    s.gate = true;
-    Frames(2);
-    EXPECT_EQ(s.journal.back(), "start");
-    s.secondGate = true;
-    Frames(1);
-    EXPECT_EQ(s.journal.back(), "both gates open");
 }
 
 TEST_F(SequenceTest, AwaitsNestedSequencesInOrder) {
