@@ -16,6 +16,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/SystemExternalApps.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/web/CurlWebRequests.h"
 
 namespace zintra {
 namespace {
@@ -66,6 +67,7 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
     } else {
         RunHeadless(engine, frames);
     }
+    WaitForWebAnswers(engine);
     if (options.screenshot &&
         !engine::sdl::SaveScreenshot(engine.SceneRoot(), options.screenshot->string())) {
         return 1;
@@ -97,8 +99,11 @@ int RunGame(const RunOptions& options) {
     RegisterAllComponents();
     UseSiteSettings(options.site);
     auto settings = OpenUserSettings(options.dataDir);
+    // Declared before the engine, so that it outlives every use the engine makes of it.
+    engine::CurlWebRequests web;
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
+    engine.SetWeb(&web);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;
