@@ -17,6 +17,11 @@ namespace engine {
 class SettingsStore;
 class AudioDevice;
 class WebRequests;
+class Advertising;
+class VessaBanners;
+class Privacy;
+class SimulatedAds;
+class LocaleRegion;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -47,6 +52,10 @@ public:
     void Destroy(Component* component);
     // Keeps a root object (or the root of the given object) across scene loads.
     void KeepAlive(GameObject* object);
+    // Keeps a root object across scene loads and above every other root, so
+    // that it draws over the scene and takes taps first: for overlays that the
+    // engine's services own.
+    void KeepOnTop(GameObject* root);
 
     // Instantiates a template under the parent (the scene root when null),
     // named NAME(Clone), and runs its steps when it lands active.
@@ -93,6 +102,15 @@ public:
     // Without a backend set, every request fails as if offline.
     WebRequests& web();
     void SetWeb(WebRequests* web) { web_ = web; }
+    // Without backends set, two simulated networks serve both, and the region
+    // comes from the locale. The engine polls them once a frame, before the
+    // first-frame steps.
+    Advertising& advertising();
+    void SetAdvertising(Advertising* advertising) { advertising_ = advertising; }
+    VessaBanners& vessaBanners();
+    void SetVessaBanners(VessaBanners* banners) { vessaBanners_ = banners; }
+    Privacy& privacy();
+    void SetPrivacy(Privacy* privacy) { privacy_ = privacy; }
 
     // For the scene builder and GameObject: components waiting for their
     // first-frame step.
@@ -123,6 +141,9 @@ private:
     void DestroyComponentNow(Component* component);
     void ApplySceneLoad();
     void UnloadScene();
+    void RaiseTopRoots();
+    SimulatedAds& FallbackAds();
+    void PollServices();
 
     static inline Engine* current_ = nullptr;
 
@@ -146,6 +167,12 @@ private:
     std::unique_ptr<SettingsStore> fallbackSettings_;
     std::unique_ptr<AudioDevice> fallbackAudio_;
     std::unique_ptr<WebRequests> fallbackWeb_;
+    Advertising* advertising_ = nullptr;
+    VessaBanners* vessaBanners_ = nullptr;
+    Privacy* privacy_ = nullptr;
+    std::unique_ptr<SimulatedAds> fallbackAds_;
+    std::unique_ptr<LocaleRegion> fallbackPrivacy_;
+    std::vector<Handle<GameObject>> topRoots_;
     bool quitRequested_ = false;
     // Step scopes on the stack.
     int stepDepth_ = 0;
