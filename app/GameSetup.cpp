@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "ads/AdsComponents.h"
 #include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
 #include "level/LevelComponents.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents() {
     RegisterLevelComponents();
     RegisterChallengeComponents();
     RegisterMenuComponents();
+    RegisterAdsComponents();
 }
 
 std::unique_ptr<engine::SettingsStore> OpenUserSettings(const std::optional<fs::path>& dataDir) {
