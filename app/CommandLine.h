@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Privacy.h"
+#include "platform/services/SimulatedAds.h"
+
 namespace zintra {
 
 // What the command line asks of a game run (the settings tool parses its own).
@@ -19,6 +22,10 @@ struct RunOptions {
     bool autoplay = false;
     int autoplayMisses = 0;
     std::optional<std::filesystem::path> screenshot;
+    // How the simulated ad networks answer loads.
+    engine::SimulatedFill adsFill = engine::SimulatedFill::Fill;
+    // The region check's answer; none: the locale's country decides.
+    std::optional<engine::RegionAnswer> region;
 };
 
 struct ParsedCommandLine {

@@ -14,6 +14,8 @@
 #include "platform/Random.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/LocaleRegion.h"
+#include "platform/services/SimulatedAds.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace zintra {
@@ -89,8 +91,13 @@ int RunGame(const RunOptions& options) {
     }
     RegisterAllComponents();
     auto settings = OpenUserSettings(options.dataDir);
+    engine::SimulatedAds ads({.fill = options.adsFill});
+    engine::LocaleRegion region(options.region);
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
+    engine.SetAdvertising(&ads);
+    engine.SetVessaBanners(&ads);
+    engine.SetPrivacy(&region);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;
