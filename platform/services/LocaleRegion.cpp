@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "platform/Log.h"
@@ -36,9 +37,12 @@ RegionAnswer RegionOfLocale(std::string_view locale) {
     if (underscore == std::string_view::npos) {
         return RegionAnswer::Unknown;
     }
-    const std::string_view country = name.substr(underscore + 1);
+    std::string country(name.substr(underscore + 1));
     if (country.size() != 2) {
         return RegionAnswer::Unknown;
+    }
+    for (char& letter : country) {
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     }
     const bool inEea =
         std::find(kEeaCountries.begin(), kEeaCountries.end(), country) != kEeaCountries.end();
@@ -79,7 +83,7 @@ void LocaleRegion::PlanWake(WakePlan& plan) const {
 RegionAnswer LocaleRegion::Decide() const {
     if (fixedAnswer_) {
         Log::Debug(std::string("Region check: ") + AnswerName(*fixedAnswer_) +
-                   " (set on the command line)");
+                   " (fixed for this run)");
         return *fixedAnswer_;
     }
     const std::string locale = MessagesLocale();

@@ -220,13 +220,19 @@ GameObject& SimulatedAds::Root() {
 }
 
 void SimulatedAds::ShowStrip(AdNetwork network) {
+    const std::string name(AdNetworkName(network));
+    if (options_.fill != SimulatedFill::Fill) {
+        Log::Debug("Simulated ads: the " + name + " banner did not load" +
+                   (options_.fill == SimulatedFill::Fail ? " (--ads-fail)" : " (--ads-no-fill)"));
+        return;
+    }
     Handle<GameObject>& strip = strips_[network];
     if (GameObject* shown = strip.Get()) {
         shown->SetActive(true);
         return;
     }
-    strip = Handle<GameObject>(BuildBannerStrip(Root(), AdNetworkName(network)));
-    Log::Debug("Simulated ads: showing the " + std::string(AdNetworkName(network)) + " banner");
+    strip = Handle<GameObject>(BuildBannerStrip(Root(), name));
+    Log::Debug("Simulated ads: showing the " + name + " banner");
 }
 
 void SimulatedAds::DestroyStrip(AdNetwork network) {
