@@ -52,7 +52,7 @@ Text* Label(GameObject& object, std::string text, int fontSize, Color32 colour, 
     return label;
 }
 
-GameObject* LabelledButton(std::string name, GameObject& parent, Vec2 anchor, Vec2 position,
+GameObject* LabelledButton(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
                            Vec2 size, Color32 colour) {
     GameObject* button = Place(name, parent, anchor, position, size);
     Fill(*button, colour, true);
