@@ -19,11 +19,24 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 bool TakesValue(const std::string& option) {
     static constexpr std::string_view kValueOptions[] = {
-        "--data-dir", "--script", "--challenge",       "--screenshot",
-        "--seed",     "--frames", "--autoplay-misses", "--site",
+        "--data-dir", "--script",          "--challenge", "--screenshot", "--seed",
+        "--frames",   "--autoplay-misses", "--site",      "--region",
     };
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
            std::end(kValueOptions);
+}
+
+std::optional<engine::RegionAnswer> RegionNamed(const std::string& name) {
+    if (name == "eea") {
+        return engine::RegionAnswer::InEEA;
+    }
+    if (name == "other") {
+        return engine::RegionAnswer::NotInEEA;
+    }
+    if (name == "unknown") {
+        return engine::RegionAnswer::Unknown;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,7 +44,8 @@ bool TakesValue(const std::string& option) {
 const char* RunUsage() {
     return "usage: zintra [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "              [--script FILE] [--challenge NAME] [--autoplay] [--autoplay-misses K]\n"
-           "              [--screenshot FILE] [--site URL]\n"
+           "              [--screenshot FILE] [--site URL] [--ads-fail | --ads-no-fill]\n"
+           "              [--region eea|other|unknown]\n"
            "       zintra settings list|get KEY|set-int KEY N|set-string KEY TEXT|delete KEY\n"
            "              [--data-dir DIR]\n";
 }
@@ -49,6 +63,13 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
             options.headless = true;
         } else if (arg == "--autoplay") {
             options.autoplay = true;
+        } else if (arg == "--ads-fail" || arg == "--ads-no-fill") {
+            const auto fill =
+                arg == "--ads-fail" ? engine::SimulatedFill::Fail : engine::SimulatedFill::NoFill;
+            if (options.adsFill != engine::SimulatedFill::Fill && options.adsFill != fill) {
+                return {std::nullopt, "--ads-fail and --ads-no-fill exclude each other"};
+            }
+            options.adsFill = fill;
         } else if (!hasValue && TakesValue(arg)) {
             return {std::nullopt, arg + " needs a value"};
         } else if (arg == "--data-dir") {
@@ -64,6 +85,12 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
             if (!options.site) {
                 return {std::nullopt, "--site takes an http or https URL"};
             }
+        } else if (arg == "--region") {
+            const auto region = RegionNamed(value());
+            if (!region) {
+                return {std::nullopt, "--region takes eea, other or unknown"};
+            }
+            options.region = region;
         } else if (arg == "--seed") {
             std::uint64_t seed;
             if (!ParseNumber(value(), seed)) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/Privacy.h"
+#include "platform/services/SimulatedAds.h"
+
 namespace zintra {
 
 // What the command line asks of a game run (the settings tool parses its own).
@@ -21,6 +24,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> screenshot;
     // Root of the maker's site and its statistics endpoint, ending in "/".
     std::optional<std::string> site;
+    // How the simulated ad networks answer loads.
+    engine::SimulatedFill adsFill = engine::SimulatedFill::Fill;
+    // The region check's answer; none: the locale's country decides.
+    std::optional<engine::RegionAnswer> region;
 };
 
 struct ParsedCommandLine {

@@ -14,6 +14,8 @@
 #include "platform/Random.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/LocaleRegion.h"
+#include "platform/services/SimulatedAds.h"
 #include "platform/services/SystemExternalApps.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/web/CurlWebRequests.h"
@@ -99,11 +101,16 @@ int RunGame(const RunOptions& options) {
     RegisterAllComponents();
     UseSiteSettings(options.site);
     auto settings = OpenUserSettings(options.dataDir);
-    // Declared before the engine, so that it outlives every use the engine makes of it.
+    // Declared before the engine, so that they outlive every use the engine makes of them.
     engine::CurlWebRequests web;
+    engine::SimulatedAds ads({.fill = options.adsFill});
+    engine::LocaleRegion region(options.region);
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
     engine.SetWeb(&web);
+    engine.SetAdvertising(&ads);
+    engine.SetVessaBanners(&ads);
+    engine.SetPrivacy(&region);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;

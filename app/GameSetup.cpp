@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "ads/AdsComponents.h"
 #include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
 #include "level/LevelComponents.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents() {
     RegisterChallengeComponents();
     RegisterMenuComponents();
     RegisterNetComponents();
+    RegisterAdsComponents();
 }
 
 void UseSiteSettings(const std::optional<std::string>& siteRoot) {

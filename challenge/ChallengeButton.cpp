@@ -5,7 +5,7 @@
 namespace zintra {
 
 void ChallengeButton::Play() {
-    StartChallenge(challenge);
+    LaunchChallenge(challenge);
 }
 
 }  // namespace zintra

@@ -13,7 +13,7 @@ class ChallengeButton : public engine::Component {
 public:
     std::string challenge;
 
-    // Bound to the entry's button; the scene changes at the end of the frame.
+    // Bound to the entry's button: a rewarded video may come first.
     void Play();
 
     static void Describe(engine::TypeDescription<ChallengeButton>& d) {

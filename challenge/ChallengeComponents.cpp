@@ -2,6 +2,7 @@
 
 #include "challenge/ChallengeButton.h"
 #include "challenge/ChallengeManager.h"
+#include "challenge/DemoMenuStandIn.h"
 #include "challenge/ReLocateChallenge.h"
 #include "platform/ComponentRegistry.h"
 
@@ -12,6 +13,7 @@ void RegisterChallengeComponents() {
     registry.Register<ChallengeManager>("ChallengeManager");
     registry.Register<ReLocateChallenge>("ReLocateChallenge");
     registry.Register<ChallengeButton>("ChallengeButton");
+    registry.Register<DemoMenuStandIn>("DemoMenuStandIn");
 }
 
 }  // namespace zintra

@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 
+#include "ads/AdManager.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
@@ -28,14 +29,14 @@ std::string TitleCase(const std::string& word) {
     return title;
 }
 
-// Everything of a start but the scene load.
-bool PrepareChallenge(const std::string& templateName) {
+// The node's results and colour into the global state, the start into the
+// player record.
+bool RecordStart(const std::string& templateName) {
     ZintraInfo* player = ZintraInfo::instance;
     if (player == nullptr) {
         engine::Log::Error("No player record: the challenge " + templateName + " cannot start");
         return false;
     }
-    auto& engine = engine::Engine::Current();
     const std::string node = NodeNameForTemplate(templateName);
 
     Welkap::activeChallenge = node;
@@ -45,8 +46,6 @@ bool PrepareChallenge(const std::string& templateName) {
     Welkap::currentChallengeScore = player->GetChallengeScore(node);
     Welkap::currentChallengeStars = player->GetChallengeStars(node);
     Welkap::currentChallengeSuccess = player->GetChallengeSuccess(node);
-    Welkap::lastChallenge = false;
-    engine.settings().SetString("_lastChallenge", "false");
 
     player->activeChallenge = node;
     player->realChallenge = templateName;
@@ -54,6 +53,52 @@ bool PrepareChallenge(const std::string& templateName) {
     player->AddChallengeData();
     engine::Log::Debug("Start Challenge " + templateName + " as " + node);
     return true;
+}
+
+// No demo entry is the last of a map.
+void MarkNotLastChallenge() {
+    Welkap::lastChallenge = false;
+    engine::Engine::Current().settings().SetString("_lastChallenge", "false");
+}
+
+bool PrepareChallenge(const std::string& templateName) {
+    if (!RecordStart(templateName)) {
+        return false;
+    }
+    MarkNotLastChallenge();
+    return true;
+}
+
+bool InKidsMode() {
+    return ZintraInfo::instance != nullptr && ZintraInfo::instance->gameMode == "kids";
+}
+
+// Whether a rewarded video now stands between the start and the challenge:
+// one that is owed, or one the interval asks for. A video that cannot be
+// shown leaves "_showAd" set and lets the challenge start.
+bool ShowsRewardedAdFirst() {
+    engine::SettingsStore& settings = engine::Engine::Current().settings();
+    if (!Welkap::adsReady || InKidsMode()) {
+        engine::Log::Debug("Start Challenge without an Ad...");
+        return false;
+    }
+    if (settings.Has("_showAd")) {
+        engine::Log::Debug("Start a Rewarded Ad: _showAd...");
+    } else {
+        settings.SetInt("_chaptersPlayed", settings.GetInt("_chaptersPlayed") + 1);
+        const int played = settings.GetInt("_chaptersPlayed");
+        // An interval of 0 or below never asks.
+        if (Welkap::adsInterval <= 0 || played % Welkap::adsInterval != 0) {
+            return false;
+        }
+        settings.SetString("_showAd", "true");
+        engine::Log::Debug("Start a Rewarded Ad: Welkap.adsInterval...");
+    }
+    if (AdManager::instance != nullptr && AdManager::instance->ShowRewardedAd()) {
+        return true;
+    }
+    engine::Log::Debug("No Rewarded Ad could be shown -> Start Challenge without an Ad...");
+    return false;
 }
 
 }  // namespace
@@ -74,6 +119,21 @@ bool StartChallenge(const std::string& templateName) {
     if (!PrepareChallenge(templateName)) {
         return false;
     }
+    engine::Engine::Current().LoadScene("Challenge");
+    return true;
+}
+
+bool LaunchChallenge(const std::string& templateName) {
+    if (AdManager::instance != nullptr) {
+        AdManager::instance->LogAdSettings();
+    }
+    if (!RecordStart(templateName)) {
+        return false;
+    }
+    if (ShowsRewardedAdFirst()) {
+        return true;
+    }
+    MarkNotLastChallenge();
     engine::Engine::Current().LoadScene("Challenge");
     return true;
 }

@@ -7,7 +7,9 @@
 #include "platform/SceneBuilder.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/services/LocaleRegion.h"
 #include "platform/services/RecordingExternalApps.h"
+#include "platform/services/SimulatedAds.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/web/TableWebRequests.h"
 
@@ -52,6 +54,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
         return nullptr;
     }
     GameObject* object = target->AdoptChild(std::make_unique<GameObject>(std::move(name)));
+    RaiseTopRoots();
     object->ActivateIfParentActive();
     return object;
 }
@@ -105,6 +108,24 @@ void Engine::KeepAlive(GameObject* object) {
     root->keepAlive_ = true;
 }
 
+void Engine::KeepOnTop(GameObject* root) {
+    if (root == nullptr || root->parent_ != sceneRoot_.get()) {
+        Log::Error("Only a root object of the scene can be kept on top");
+        return;
+    }
+    root->keepAlive_ = true;
+    topRoots_.emplace_back(root);
+    RaiseTopRoots();
+}
+
+void Engine::RaiseTopRoots() {
+    std::erase_if(topRoots_, [](const Handle<GameObject>& root) { return root.Get() == nullptr; });
+    for (const auto& handle : topRoots_) {
+        GameObject* root = handle.Get();
+        root->SetSiblingIndex(sceneRoot_->ChildCount() - 1);
+    }
+}
+
 GameObject* Engine::Instantiate(std::string_view templateName, GameObject* parent) {
     GameObject* target = parent != nullptr ? parent : sceneRoot_.get();
     if (!target->EnsureInScene("Instantiate")) {
@@ -120,6 +141,7 @@ GameObject* Engine::Instantiate(std::string_view templateName, GameObject* paren
     }
     built->SetName(built->name() + "(Clone)");
     GameObject* object = target->AdoptChild(std::move(built));
+    RaiseTopRoots();
     object->ActivateIfParentActive();
     return object;
 }
@@ -154,6 +176,7 @@ bool Engine::LoadSceneNow(const std::string& name) {
     for (auto& root : roots) {
         placed.emplace_back(sceneRoot_->AdoptChild(std::move(root)));
     }
+    RaiseTopRoots();
     for (const auto& handle : placed) {
         if (GameObject* root = handle.Get()) {
             root->ActivateIfParentActive();
@@ -200,9 +223,7 @@ void Engine::RunFrameSteps(double realDeltaSeconds) {
     if (inputPass_) {
         inputPass_();
     }
-    if (web_ != nullptr) {
-        web_->Poll();
-    }
+    PollServices();
     RunFirstFrameSteps();
     while (Time::TakePhysicsStep()) {
         motionSmoothing_.BeforePhysicsStep();
@@ -229,6 +250,12 @@ double Engine::SecondsUntilFrameNeeded() {
         return 0;
     }
     WakePlan plan;
+    if (advertising_ != nullptr) {
+        advertising_->PlanWake(plan);
+    }
+    if (privacy_ != nullptr) {
+        privacy_->PlanWake(plan);
+    }
     sequences_.PlanWake(plan);
     delayedCalls_.PlanWake(plan);
     ForEachStartedComponent([&plan](const Component& c) { c.PlanWake(plan); });
@@ -384,6 +411,51 @@ ExternalApps& Engine::externalApps() {
         externalApps_ = fallbackExternalApps_.get();
     }
     return *externalApps_;
+}
+
+void Engine::PollServices() {
+    if (web_ != nullptr) {
+        web_->Poll();
+    }
+    if (advertising_ != nullptr) {
+        advertising_->Poll();
+    }
+    // The simulated networks poll once even when they serve the banners only.
+    if (fallbackAds_ != nullptr && advertising_ != fallbackAds_.get()) {
+        fallbackAds_->Poll();
+    }
+    if (privacy_ != nullptr) {
+        privacy_->Poll();
+    }
+}
+
+SimulatedAds& Engine::FallbackAds() {
+    if (fallbackAds_ == nullptr) {
+        fallbackAds_ = std::make_unique<SimulatedAds>();
+    }
+    return *fallbackAds_;
+}
+
+Advertising& Engine::advertising() {
+    if (advertising_ == nullptr) {
+        advertising_ = &FallbackAds();
+    }
+    return *advertising_;
+}
+
+VessaBanners& Engine::vessaBanners() {
+    if (vessaBanners_ == nullptr) {
+        vessaBanners_ = &FallbackAds();
+    }
+    return *vessaBanners_;
+}
+
+Privacy& Engine::privacy() {
+    if (privacy_ == nullptr) {
+        fallbackPrivacy_ = std::make_unique<LocaleRegion>();
+        privacy_ = fallbackPrivacy_.get();
+    }
+    return *privacy_;
 }
 
 AudioDevice& Engine::audio() {

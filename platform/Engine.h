@@ -19,6 +19,11 @@ class SettingsStore;
 class AudioDevice;
 class WebRequests;
 class ExternalApps;
+class Advertising;
+class VessaBanners;
+class Privacy;
+class SimulatedAds;
+class LocaleRegion;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -49,6 +54,10 @@ public:
     void Destroy(Component* component);
     // Keeps a root object (or the root of the given object) across scene loads.
     void KeepAlive(GameObject* object);
+    // Keeps a root object across scene loads and above every other root, so
+    // that it draws over the scene and takes taps first: for overlays that the
+    // engine's services own.
+    void KeepOnTop(GameObject* root);
 
     // Instantiates a template under the parent (the scene root when null),
     // named NAME(Clone), and runs its steps when it lands active.
@@ -99,6 +108,15 @@ public:
     ExternalApps& externalApps();
     void SetExternalApps(ExternalApps* apps) { externalApps_ = apps; }
     DebugConsole& debugConsole() { return debugConsole_; }
+    // Without backends set, two simulated networks serve both, and the region
+    // comes from the locale. The engine polls them once a frame, before the
+    // first-frame steps.
+    Advertising& advertising();
+    void SetAdvertising(Advertising* advertising) { advertising_ = advertising; }
+    VessaBanners& vessaBanners();
+    void SetVessaBanners(VessaBanners* banners) { vessaBanners_ = banners; }
+    Privacy& privacy();
+    void SetPrivacy(Privacy* privacy) { privacy_ = privacy; }
 
     // For the scene builder and GameObject: components waiting for their
     // first-frame step.
@@ -129,6 +147,9 @@ private:
     void DestroyComponentNow(Component* component);
     void ApplySceneLoad();
     void UnloadScene();
+    void RaiseTopRoots();
+    SimulatedAds& FallbackAds();
+    void PollServices();
 
     static inline Engine* current_ = nullptr;
 
@@ -155,6 +176,12 @@ private:
     std::unique_ptr<AudioDevice> fallbackAudio_;
     std::unique_ptr<WebRequests> fallbackWeb_;
     std::unique_ptr<ExternalApps> fallbackExternalApps_;
+    Advertising* advertising_ = nullptr;
+    VessaBanners* vessaBanners_ = nullptr;
+    Privacy* privacy_ = nullptr;
+    std::unique_ptr<SimulatedAds> fallbackAds_;
+    std::unique_ptr<LocaleRegion> fallbackPrivacy_;
+    std::vector<Handle<GameObject>> topRoots_;
     bool quitRequested_ = false;
     // Step scopes on the stack.
     int stepDepth_ = 0;

@@ -7,9 +7,10 @@ namespace {
 using zintra::ParseRunOptions;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto parsed = ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7", "--frames",
-                                         "30", "--challenge", "BAT_05", "--autoplay-misses", "1",
-                                         "--screenshot", "s.png", "--script", "play.txt"});
+    const auto parsed =
+        ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7", "--frames", "30",
+                         "--challenge", "BAT_05", "--autoplay-misses", "1", "--screenshot", "s.png",
+                         "--script", "play.txt", "--ads-no-fill", "--region", "eea"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -21,6 +22,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.autoplayMisses, 1);
     EXPECT_EQ(o.screenshot->string(), "s.png");
     EXPECT_EQ(o.script->string(), "play.txt");
+    EXPECT_EQ(o.adsFill, engine::SimulatedFill::NoFill);
+    EXPECT_EQ(o.region, engine::RegionAnswer::InEEA);
+
+    const auto plain = ParseRunOptions({"--ads-fail", "--region", "other"});
+    ASSERT_TRUE(plain.options) << plain.error;
+    EXPECT_EQ(plain.options->adsFill, engine::SimulatedFill::Fail);
+    EXPECT_EQ(plain.options->region, engine::RegionAnswer::NotInEEA);
+    EXPECT_EQ(ParseRunOptions({}).options->region, std::nullopt);
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotRead) {
@@ -32,6 +41,9 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
                                                                   {"--data-dir", ""},
                                                                   {"--data-dir", "--headless"},
                                                                   {"--script", "--frames", "3"},
+                                                                  {"--region"},
+                                                                  {"--region", "EEA"},
+                                                                  {"--ads-fail", "--ads-no-fill"},
                                                                   {"--bogus"},
                                                                   {"stray"}}) {
         const auto parsed = ParseRunOptions(args);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsComponents.h"
 #include "challenge/ChallengeComponents.h"
 #include "challenge/ChallengeStart.h"
 #include "core/CoreComponents.h"
@@ -44,6 +45,7 @@ protected:
         zintra::RegisterChallengeComponents();
         zintra::RegisterMenuComponents();
         zintra::RegisterNetComponents();
+        zintra::RegisterAdsComponents();
         Engine().SetSettings(&store_);
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
         EXPECT_TRUE(zintra::StartChallenge(kChallenge));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ads/AdsComponents.h"
 #include "challenge/ChallengeComponents.h"
 #include "core/CoreComponents.h"
 #include "level/LevelComponents.h"
@@ -24,6 +25,7 @@ protected:
         zintra::RegisterChallengeComponents();
         zintra::RegisterMenuComponents();
         zintra::RegisterNetComponents();
+        zintra::RegisterAdsComponents();
         Engine().SetSettings(&store_);
     }
     ~ShippedMenuTest() override { engine_.reset(); }
