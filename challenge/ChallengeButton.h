@@ -13,7 +13,8 @@ class ChallengeButton : public engine::Component {
 public:
     std::string challenge;
 
-    // Bound to the entry's button: a rewarded video may come first.
+    // Bound to the entry's button: counts the chapter on the statistics server,
+    // then starts as the launcher does (a rewarded video may come first).
     void Play();
 
     static void Describe(engine::TypeDescription<ChallengeButton>& d) {

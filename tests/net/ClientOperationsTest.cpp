@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "challenge/ChallengeButton.h"
 #include "net/ChapterCode.h"
 #include "net/NetFixture.h"
 #include "platform/services/BrowserOptions.h"
@@ -59,6 +60,16 @@ TEST_F(ClientOperationsTest, AChallengeStartIsCountedUnderItsChapterCode) {
               (Fields{{"action", "wk_IncreaseChapter"}, {"chapter", "MIX_07"}}));
     EXPECT_EQ(log_.debug.end()[-2], "MIX_07");
     EXPECT_EQ(log_.debug.back(), "Form upload complete!");
+}
+
+TEST_F(ClientOperationsTest, PlayingADemoEntryCountsItsChapter) {
+    StartedClient();
+    CreatePlayer("Ann");
+    auto* entry = Engine().CreateObject("Entry")->AddComponent<zintra::ChallengeButton>();
+    entry->challenge = "BAT_05";
+    entry->Play();
+    Frames(2);
+    EXPECT_EQ(SentSinceStart(), (std::vector<std::string>{"wk_IncreaseChapter BAT_05"}));
 }
 
 TEST_F(ClientOperationsTest, ALanguageIsCountedUnderItsCode) {
