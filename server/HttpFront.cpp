@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <charconv>
+#include <thread>
 
 #include "server/Form.h"
 #include "server/InfoPages.h"
@@ -35,10 +36,20 @@ void RefuseAndClose(httplib::Response& response, int status, const std::string& 
         });
 }
 
+bool IsFormContent(const httplib::Request& request) {
+    return !request.has_header("Content-Type") ||
+           request.get_header_value("Content-Type")
+               .starts_with("application/x-www-form-urlencoded");
+}
+
 bool ScreenForm(const httplib::Request& request, httplib::Response& response) {
     if (request.method != "POST") {
         response.set_header("Allow", "POST");
         RefuseAndClose(response, 405, "only POST is accepted here");
+        return true;
+    }
+    if (!IsFormContent(request)) {
+        RefuseAndClose(response, 415, "a form is sent as application/x-www-form-urlencoded");
         return true;
     }
     if (request.has_header("Transfer-Encoding") || !request.has_header("Content-Length")) {
@@ -76,12 +87,6 @@ bool Screen(const httplib::Request& request, httplib::Response& response) {
         response.set_content(std::string(page), "text/html; charset=utf-8");
     }
     return true;
-}
-
-bool IsFormContent(const httplib::Request& request) {
-    return !request.has_header("Content-Type") ||
-           request.get_header_value("Content-Type")
-               .starts_with("application/x-www-form-urlencoded");
 }
 
 }  // namespace
@@ -127,18 +132,24 @@ int HttpFront::Bind() {
 }
 
 void HttpFront::Serve() {
-    server_->listen_after_bind();
+    serving_ = true;
+    if (!stopRequested_) {
+        server_->listen_after_bind();
+    }
+    serving_ = false;
 }
 
+// The library's stop does nothing until its loop runs, so a stop that comes
+// while serving begins waits for that moment.
 void HttpFront::Stop() {
+    stopRequested_ = true;
+    while (serving_ && !server_->is_running()) {
+        std::this_thread::yield();
+    }
     server_->stop();
 }
 
 void HttpFront::Answer(const httplib::Request& request, httplib::Response& response) {
-    if (!IsFormContent(request)) {
-        Refuse(response, 415, "a form is sent as application/x-www-form-urlencoded");
-        return;
-    }
     const auto form = ParseForm(request.body);
     if (!form) {
         Refuse(response, 400, "malformed form");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -45,7 +46,7 @@ public:
     int Bind();
     // Serves until Stop; every request being answered completes first.
     void Serve();
-    // May be called from any thread.
+    // May be called from any thread, also before Serve has begun.
     void Stop();
 
 private:
@@ -55,6 +56,8 @@ private:
     ValueBook& values_;
     HttpOptions options_;
     std::unique_ptr<httplib::Server> server_;
+    std::atomic<bool> serving_ = false;
+    std::atomic<bool> stopRequested_ = false;
 };
 
 }  // namespace stats

@@ -50,6 +50,10 @@ PostgresStore::PostgresStore(const std::string& url) {
         connection_ = nullptr;
         throw StoreError("cannot connect to the database: " + message);
     }
+    // "already exists" notices of the schema are expected; nothing else is
+    // sent as a notice.
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
     const Result schema(PQexec(connection_, kSchema), &PQclear);
     if (!Succeeded(schema.get())) {
         const std::string message = PQerrorMessage(connection_);

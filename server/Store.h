@@ -20,6 +20,8 @@ struct EntryKey {
 struct Increment {
     EntryKey key;
     std::int64_t amount = 0;
+
+    bool operator==(const Increment&) const = default;
 };
 
 // One line of a listing: a counter's count or a value's text.
