@@ -10,6 +10,15 @@
 #include "server/StatsRequest.h"
 
 namespace stats {
+
+// The library listens with a backlog of 5, so that clients connecting
+// together overflow it and wait a second for a retried handshake; listening
+// again on the bound socket widens it.
+class ListeningServer : public httplib::Server {
+public:
+    void WidenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 namespace {
 
 constexpr const char* kText = "text/plain; charset=utf-8";
@@ -95,7 +104,7 @@ HttpFront::HttpFront(GroupCommit& counters, ValueBook& values, HttpOptions optio
     : counters_(counters),
       values_(values),
       options_(std::move(options)),
-      server_(std::make_unique<httplib::Server>()) {
+      server_(std::make_unique<ListeningServer>()) {
     const auto workers = options_.workers;
     server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     server_->set_read_timeout(options_.readTimeout);
@@ -107,6 +116,12 @@ HttpFront::HttpFront(GroupCommit& counters, ValueBook& values, HttpOptions optio
     // wait for the client's delayed acknowledgement.
     server_->set_tcp_nodelay(true);
     server_->set_payload_max_length(kMaxFormBytes);
+    // Address reuse lets a restart bind at once; the library's default would
+    // also share the port with another running server, which must fail instead.
+    server_->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    });
     server_->set_pre_routing_handler(
         [](const httplib::Request& request, httplib::Response& response) {
             return Screen(request, response) ? httplib::Server::HandlerResponse::Handled
@@ -125,10 +140,13 @@ HttpFront::HttpFront(GroupCommit& counters, ValueBook& values, HttpOptions optio
 HttpFront::~HttpFront() = default;
 
 int HttpFront::Bind() {
-    if (options_.port == 0) {
-        return server_->bind_to_any_port(options_.host);
+    const int port = options_.port == 0 ? server_->bind_to_any_port(options_.host)
+                     : server_->bind_to_port(options_.host, options_.port) ? options_.port
+                                                                           : -1;
+    if (port > 0) {
+        server_->WidenBacklog();
     }
-    return server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+    return port;
 }
 
 void HttpFront::Serve() {

@@ -11,7 +11,6 @@
 #include "server/ValueBook.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -21,6 +20,8 @@ namespace stats {
 inline constexpr std::string_view kEndpointPath = "/brelo/php/zintra.php";
 // Larger forms are refused from their Content-Length, before their body is read.
 inline constexpr std::size_t kMaxFormBytes = 4096;
+
+class ListeningServer;
 
 struct HttpOptions {
     std::string host = "127.0.0.1";
@@ -55,7 +56,7 @@ private:
     GroupCommit& counters_;
     ValueBook& values_;
     HttpOptions options_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<ListeningServer> server_;
     std::atomic<bool> serving_ = false;
     std::atomic<bool> stopRequested_ = false;
 };

@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <ctime>
 #include <thread>
 
 #include "platform/Log.h"
@@ -37,17 +39,23 @@ int Serve(const ServeCommand& command, Store& store, const sigset_t& stopSignals
                            std::to_string(command.port));
         return 1;
     }
-    std::thread watcher([&front, &stopSignals] {
-        int signal = 0;
-        sigwait(&stopSignals, &signal);
-        engine::Log::Debug("zintra-stats: stopping");
-        front.Stop();
+    // The watcher waits for a stop signal, and looks up now and then in case
+    // serving ended on its own.
+    std::atomic<bool> served = false;
+    std::thread watcher([&front, &stopSignals, &served] {
+        const timespec lookUp{0, 100'000'000};
+        while (!served) {
+            if (sigtimedwait(&stopSignals, nullptr, &lookUp) > 0) {
+                engine::Log::Debug("zintra-stats: stopping");
+                front.Stop();
+                return;
+            }
+        }
     });
     engine::Log::Debug("zintra-stats: listening on http://" + command.listen + ":" +
                        std::to_string(port) + "/ (" + DescribeStore(command.storage) + ")");
     front.Serve();
-    // Serving can also end without a signal; the watcher then gets its own.
-    pthread_kill(watcher.native_handle(), SIGTERM);
+    served = true;
     watcher.join();
     return 0;
 }

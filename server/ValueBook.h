@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@ namespace stats {
 class ValueBook {
 public:
     using Clock = std::chrono::steady_clock;
+    using Values = std::map<EntryKey, std::string>;
 
     // Takes the first copy; throws StoreError when the store cannot be read.
     ValueBook(Store& store, Clock::duration refreshInterval);
@@ -27,17 +29,21 @@ public:
     std::string Lookup(const EntryKey& key);
 
 private:
-    using Values = std::map<EntryKey, std::string>;
-
-    std::shared_ptr<const Values> Current();
+    void RefreshWhenOld();
     void Refresh();
+    const Values& ThisThreadsCopy();
 
     Store& store_;
     const Clock::duration refreshInterval_;
+    // Tells the thread-local copies of different books apart.
+    const std::uint64_t id_;
+    std::mutex refreshMutex_;
     std::mutex copyMutex_;
     std::shared_ptr<const Values> values_;
-    std::atomic<Clock::rep> takenAt_;
-    std::mutex refreshMutex_;
+    // Readers compare it with their thread's copy, so that the shared copy
+    // is only locked once per refresh and thread.
+    std::atomic<std::uint64_t> version_ = 0;
+    std::atomic<Clock::rep> takenAt_ = 0;
 };
 
 }  // namespace stats
