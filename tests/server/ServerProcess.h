@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,14 +59,10 @@ public:
         std::vector<std::string> arguments = {"serve", "--port", "0"};
         arguments.insert(arguments.end(), storage.begin(), storage.end());
         pid_ = RunStats(arguments, log_);
-        const std::regex listening("listening on http://127\\.0\\.0\\.1:([0-9]+)/");
-        // The server logs its port once it listens; it gives up after a while.
+        // The server logs its port once it listens; the wait gives up after a while.
         for (int attempt = 0; attempt < 1000 && port_ == 0 && pid_ > 0; ++attempt) {
-            std::smatch match;
-            const auto text = ReadFile(log_);
-            if (std::regex_search(text, match, listening)) {
-                port_ = std::stoi(match[1]);
-            } else {
+            port_ = ListeningPort(ReadFile(log_));
+            if (port_ == 0) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         }
@@ -90,6 +86,12 @@ public:
     }
 
 private:
+    static int ListeningPort(const std::string& log) {
+        const std::string line = "listening on http://127.0.0.1:";
+        const auto found = log.find(line);
+        return found == std::string::npos ? 0 : std::atoi(log.c_str() + found + line.size());
+    }
+
     std::string log_;
     int pid_ = -1;
     int port_ = 0;
