@@ -1,5 +1,6 @@
 #include "server/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <map>
