@@ -8,7 +8,8 @@
 # writes to each zintra-stats set-up and checks the count is exact.
 #   bench/server_load.sh [BUILD DIR]
 #   DURATION (seconds per run, default 10), ROUNDS (default 2), PAUSE (seconds
-#   between runs, default 3), EXACT (writes of the fixed-count check, 5000)
+#   between runs, default 3), EXACT (writes of the fixed-count check, 5000),
+#   TARGETS (a subset of the targets named below)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -140,6 +141,8 @@ load() {
 
 targets=(php-sync-full php-sync-off stats-sqlite)
 [ -n "$postgres" ] && targets+=(stats-postgres stats-postgres-x2)
+# TARGETS="stats-sqlite stats-postgres" runs only those.
+[ -n "${TARGETS:-}" ] && read -r -a targets <<<"$TARGETS"
 failed=0
 printf '%-20s %-6s %12s %10s  %s\n' target load "requests/s" "p99 ms" "check"
 for round in $(seq "$rounds"); do

@@ -68,8 +68,16 @@ PostgresStore::~PostgresStore() {
 }
 
 void PostgresStore::AddAll(const std::vector<Increment>& increments) {
+    if (increments.empty()) {
+        return;
+    }
     const std::lock_guard lock(mutex_);
     Reconnect();
+    // One statement is a transaction of its own: one round trip fewer each way.
+    if (increments.size() <= kRowsPerStatement) {
+        AddChunk(increments, 0, increments.size());
+        return;
+    }
     Run("BEGIN");
     try {
         for (std::size_t begin = 0; begin < increments.size(); begin += kRowsPerStatement) {
