@@ -6,10 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-folders=(ads app bench challenge core level menu net platform tests)
+folders=(ads app bench challenge core level menu net platform server tests)
 # clang-tidy over the tests would add two thirds to the lint's time on two
 # cores; they are only checked for formatting.
-tidy_folders=(ads app bench challenge core level menu net platform)
+tidy_folders=(ads app bench challenge core level menu net platform server)
 
 find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort |
     xargs clang-format --dry-run --Werror
