@@ -208,7 +208,9 @@ void SimulatedAds::UpdateCountdown() {
             "Reward in " + std::to_string(static_cast<int>(std::ceil(left))) + " s";
         return;
     }
+    // A video watched to its end can only be closed, never skipped.
     playing_->view.countdown->text = "Reward earned";
+    playing_->view.skip->gameObject().SetActive(false);
     playing_->view.close->SetActive(true);
 }
 

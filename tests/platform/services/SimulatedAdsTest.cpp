@@ -84,6 +84,7 @@ TEST_F(SimulatedAdsTest, SkipRaisesTheSkippedEventAtOnceAndCloseTheCompletedOneA
     Seconds(4.5);
     EXPECT_FALSE(IsShown(std::string(kVideo) + "/Close"));
     Seconds(0.6);
+    EXPECT_FALSE(IsShown(std::string(kVideo) + "/Skip")) << "a watched video is only closed";
     ASSERT_TRUE(driver_.Tap(std::string(kVideo) + "/Close"));
     ASSERT_EQ(heard_.size(), 2u);
     EXPECT_EQ(heard_[1].event, "completed");
