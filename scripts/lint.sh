@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Checks the formatting of every C++ file and runs clang-tidy over the engine,
-# game and app sources compiled in a configured build tree:
-# scripts/lint.sh [BUILD DIR]. Fails on any finding; clang-tidy's checks and
-# their exceptions live in .clang-tidy.
+# game, app and server sources compiled in a configured build tree:
+# scripts/lint.sh [BUILD DIR] [--format-only]. Fails on any finding;
+# clang-tidy's checks and their exceptions live in .clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+format_only=${2:-}
 folders=(ads app bench challenge core level menu net platform server tests)
 # clang-tidy over the tests would add two thirds to the lint's time on two
 # cores; they are only checked for formatting.
@@ -13,6 +14,7 @@ tidy_folders=(ads app bench challenge core level menu net platform server)
 
 find "${folders[@]}" -name '*.cpp' -o -name '*.h' | sort |
     xargs clang-format --dry-run --Werror
+[ "$format_only" = "--format-only" ] && exit 0
 
 database=$build/lint
 python3 scripts/lint_database.py "$build" "$database"

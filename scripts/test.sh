@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a release build, once with
 # AddressSanitizer and UndefinedBehaviorSanitizer (reusing the generated assets).
-# Both builds treat warnings as errors; formatting and clang-tidy run on the
-# release build's compile commands.
+# Both builds treat warnings as errors, and every C++ file must be formatted.
+# clang-tidy, which alone would take a quarter of this run on two cores, runs
+# with `scripts/lint.sh build` before each change is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,7 +11,7 @@ start=$(date +%s)
 
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
-bash scripts/lint.sh build
+bash scripts/lint.sh build --format-only
 
 # Unoptimised with line tables: the sanitizer build compiles in half the time
 # of -O1, and its tests still run in seconds.
