@@ -3,7 +3,8 @@
 namespace zintra {
 
 // Makes the challenge flow known to scene data: "ChallengeManager",
-// "ReLocateChallenge" and "ChallengeButton".
+// "ReLocateChallenge" and "ChallengeButton"; and the map: "Challenger",
+// "HandleMaps", "RememberPosition" and "HideShowRoads".
 void RegisterChallengeComponents();
 
 }  // namespace zintra

@@ -64,9 +64,14 @@ public:
     void UnlockMeNow();
 
 protected:
+    // Enable step, each time the node's map is shown: stars, colours and
+    // whether the node is unlocked, from the active player's record; the next
+    // challenge of the mode starts its unlock.
     void OnEnable() override;
 
 private:
+    // The two coloured layers as unlocked (green) or locked (red).
+    void ShowLayers(bool open);
     engine::Sequence Unlocking();
 };
 
