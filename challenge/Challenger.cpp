@@ -79,7 +79,7 @@ engine::Sequence Challenger::Unlocking() {
     co_await engine::WaitSeconds{delay};
     const engine::Handle<engine::GameObject> node(&gameObject());
     PlayObjectClip(node, kUnlockClip);
-    co_await engine::WaitWhile{[node] { return IsObjectAnimating(node); }};
+    co_await engine::WaitWhile{[playing = node] { return IsObjectAnimating(playing); }};
     unlocked = true;
 }
 

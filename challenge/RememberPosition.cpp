@@ -49,8 +49,9 @@ void RememberPosition::FetchPosition() {
 }
 
 engine::Sequence RememberPosition::EnableScrollRect() {
-    const engine::Handle<engine::GameObject> panel(FindMainPanel());
-    co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
+    co_await engine::WaitWhile{[panel = engine::Handle<engine::GameObject>(FindMainPanel())] {
+        return IsObjectAnimating(panel);
+    }};
     co_await engine::WaitSeconds{kSettleSeconds};
     if (engine::ScrollView* scroll = FindScrollView()) {
         scroll->SetEnabled(true);

@@ -82,6 +82,7 @@ TEST_F(MapPlacementTest, TheKidsMapKeepsItsLookButAPressStillCycles) {
     Build({{1}, {1}});
     Open();
 
+    EXPECT_EQ(Selector().value, 1) << "the selector shows the player's mode";
     EXPECT_TRUE(NodesShown("Whale Island")) << "not applied in the kids mode";
     EXPECT_EQ(Stored("Whale Island"), 2);
     Roads("Whale Island").HideShow();
