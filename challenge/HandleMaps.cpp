@@ -96,7 +96,11 @@ std::vector<Challenger*> HandleMaps::NumberLabels(const Sections& maps) const {
             Log::Error("AutoNumber: a map section of " + gameObject().name() + " is missing");
             continue;
         }
-        for (engine::Text* label : section->GetComponentsInChildren<engine::Text>()) {
+        const std::vector<engine::Text*> labels = section->GetComponentsInChildren<engine::Text>();
+        if (labels.empty()) {
+            Log::Error("AutoNumber: map section " + section->name() + " holds no challenge node");
+        }
+        for (engine::Text* label : labels) {
             ++counter;
             label->text = std::to_string(counter);
             if (Challenger* node = NodeOfLabel(label->gameObject(), *section)) {

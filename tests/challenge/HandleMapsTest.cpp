@@ -39,6 +39,18 @@ TEST_F(HandleMapsTest, EachModeNumbersItsNodesAcrossItsSections) {
     EXPECT_TRUE(log_.errors.empty());
 }
 
+TEST_F(HandleMapsTest, ASectionWithoutNodesIsReportedAndTheOthersNumberOn) {
+    Player();
+    Build({{3, 0, 2}, {1}});
+    Open();
+
+    EXPECT_TRUE(log_.HasError("map section Parrot Island holds no challenge node"));
+    EXPECT_FALSE(log_.HasError("map section Seagull Island"));
+    EXPECT_EQ(Number(Node(NodeName("Seagull Island", 2))), "5");
+    EXPECT_EQ(Content().rect().size.y, 3 * 2336);
+    EXPECT_TRUE(Node(NodeName("Seagull Island", 2)).lastChallenge);
+}
+
 struct NextCase {
     const char* name;
     int played;  // chapters 1 to this have records
