@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -40,6 +41,10 @@ struct Progress {
     std::set<int> unlockedAtOnce;
     int animated;  // 0: none
 };
+
+void PrintTo(const Progress& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChallengerProgressTest : public ChallengerTest,
                                public testing::WithParamInterface<Progress> {};
@@ -106,6 +111,10 @@ struct TesterCase {
     const char* playerName;
     bool testerRuleApplies;
 };
+
+void PrintTo(const TesterCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChallengerTesterTest : public ChallengerTest,
                              public testing::WithParamInterface<TesterCase> {};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct NextCase {
     int played;  // chapters 1 to this have records
     const char* next;
 };
+
+void PrintTo(const NextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class NextChallengeTest : public HandleMapsTest, public testing::WithParamInterface<NextCase> {};
 
@@ -147,6 +152,10 @@ struct EmptyModeCase {
     float laidOutHeight;
 };
 
+void PrintTo(const EmptyModeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class EmptyModeTest : public HandleMapsTest, public testing::WithParamInterface<EmptyModeCase> {};
 
 // A mode whose sections hold no node still counts its pass: the map lays out
@@ -175,6 +184,10 @@ struct PositionCase {
     float placed;
     bool reported;
 };
+
+void PrintTo(const PositionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class StoredPositionTest : public HandleMapsTest,
                            public testing::WithParamInterface<PositionCase> {};
