@@ -109,8 +109,8 @@ class _Island:
         return chapters
 
     def known_before(self, chapter):
-        kinds = [] if "startKinds" not in self.island else list(self.island["startKinds"])
-        styles = [self.island["startStyle"]] if "startStyle" in self.island else []
+        kinds = list(self.island.get("startKinds", []))
+        styles = list(self.island.get("startStyles", []))
         for at in sorted(self.intro_at):
             if at >= chapter:
                 break
@@ -158,9 +158,7 @@ def _level(island, kind_name, style, progress, turn, gentle):
     kind = island.kinds[kind_name]
     cards = _cards_of(kind["layout"])
     if not _style_fits(island.decks, style, kind, cards):
-        style = island.island.get("startStyle", "Square")
-        if not _style_fits(island.decks, style, kind, cards):
-            style = "Square"
+        style = PLAIN_STYLE
     deck, double = _deck_for(island.decks, kind_name, kind, cards, style, turn)
     # An introduction is played at the island's gentlest pace.
     pace = 0.0 if gentle else progress
@@ -184,6 +182,15 @@ def _mixed_kinds(kinds, count, chapter):
     return chosen
 
 
+def _mixed_style(styles, chapter, index):
+    """The newest style on the newest kind of table, earlier ones in turn."""
+    if not styles:
+        return PLAIN_STYLE
+    if index == 0:
+        return styles[-1]
+    return styles[(chapter * 5 + index * 3) % len(styles)]
+
+
 def _chapter(island, chapter):
     code = island.island["code"]
     challenge = Challenge(island.island["island"], chapter, template_name(code, chapter))
@@ -205,8 +212,7 @@ def _chapter(island, chapter):
         raise CurveError(f"{island.island['island']}: chapter {chapter} comes before any kind of table")
     count = round(_lerp(island.island["levels"], progress))
     picked = _mixed_kinds(kinds, count, chapter)
-    levels = [_level(island, kind, styles[(chapter + i) % len(styles)] if styles else "Square", progress,
-                     chapter + i, gentle=False)
+    levels = [_level(island, kind, _mixed_style(styles, chapter, i), progress, chapter + i, gentle=False)
               for i, kind in enumerate(picked)]
     challenge.levels = sorted(levels, key=lambda level: level.cards)
     return challenge
@@ -217,9 +223,9 @@ def _carry_over(table):
     learned = {"adults": ([], []), "kids": ([], [])}
     for island in table["islands"]:
         kinds, styles = learned[island["mode"]]
-        island.setdefault("startKinds", list(kinds))
-        if "startStyle" not in island and styles:
-            island["startStyle"] = styles[-1]
+        if "startStyle" in island and island["startStyle"] not in styles:
+            styles.append(island["startStyle"])
+        island["startKinds"], island["startStyles"] = list(kinds), list(styles)
         for entry in island["introduces"]:
             if entry.startswith(STYLE_PREFIX):
                 styles.append(entry[len(STYLE_PREFIX):])
