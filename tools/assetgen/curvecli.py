@@ -48,7 +48,7 @@ def _first_table(source, challenge):
     return layout.split("/", 1)[1], loader["deckList"][0]["template"].split("/", 1)[1]
 
 
-def _check(source, out, expanded):
+def _check(source, expanded):
     """Lines naming what a challenge needs and the assets lack."""
     faults = []
     for _, challenges in expanded:
@@ -135,7 +135,7 @@ def main(argv):
     except (OSError, ValueError, KeyError) as error:
         print(f"generate_curve: error: {args.table}: {error}", file=sys.stderr)
         return 1
-    faults = _check(source, out, expanded)
+    faults = _check(source, expanded)
     for line in faults:
         print(f"generate_curve: error: {line}", file=sys.stderr)
     if faults:
