@@ -33,7 +33,8 @@ endif()
 # card pictures they show.
 set(CURVE_STAMP ${CMAKE_BINARY_DIR}/generated-curve.stamp)
 file(GLOB CURVE_INPUTS CONFIGURE_DEPENDS tools/assetgen/*.py tools/generate_curve.py tools/curve/*.json
-     assets/decks/*.json assets/templates/Layouts/*.json)
+     assets/decks/*.json assets/templates/Layouts/*.json assets/templates/Challenges/*.json
+     assets/templates/Levels/*.json)
 add_custom_command(OUTPUT ${CURVE_STAMP}
     COMMAND ${ZINTRA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/generate_curve.py
             --source ${CMAKE_SOURCE_DIR}/assets --table ${CMAKE_SOURCE_DIR}/tools/curve/islands.json
