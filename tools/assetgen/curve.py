@@ -3,7 +3,8 @@ into challenges of levels.
 
 Along an island each entry of `introduces` gets a chapter of its own: one easy
 level of that kind alone (a "style:NAME" entry: a small classic table in that
-card style). The chapters between mix everything met so far, the newest
+card style), followed on the adults islands by the same table at the island's
+pace. The chapters between mix everything met so far, the newest
 first, in more levels and with shorter preview and playing times as the
 island goes on. Everything is deterministic: the same table gives the same
 challenges."""
@@ -207,6 +208,10 @@ def _chapter(island, chapter):
             # A new kind of table comes in the plainest style.
             style, kind = PLAIN_STYLE, entry
         challenge.levels.append(_level(island, kind, style, progress, chapter, gentle=True))
+        # Where chapters have several levels, the same table follows at the
+        # island's pace, still alone.
+        if island.island["levels"][1] > 1:
+            challenge.levels.append(_level(island, kind, style, progress, chapter + 1, gentle=False))
         return challenge
     if not kinds:
         raise CurveError(f"{island.island['island']}: chapter {chapter} comes before any kind of table")
