@@ -5,6 +5,7 @@ units; the picture is half that, and the map scales it to the window."""
 
 import math
 import random
+from typing import NamedTuple
 
 from PIL import Image, ImageDraw, ImageFilter
 
@@ -16,8 +17,19 @@ ANIMAL_SIZE = 132
 DECORATION_SIZE = 96
 
 
-# code: (seed, lobes, wobble, width share, height share, sand, grass, animals, decorations)
-ISLANDS = {
+class IslandLook(NamedTuple):
+    seed: int
+    lobes: int  # bays and capes around the coast
+    wobble: float  # how deep they cut in
+    width_share: float  # of the picture's width
+    height_share: float
+    sand: tuple
+    grass: tuple
+    animals: list  # emoji code points
+    decorations: list
+
+
+ISLANDS = {code: IslandLook(*values) for code, values in {
     "HARE": (1, 2, 0.10, 0.86, 0.84, (250, 232, 180), (132, 204, 92), ["1F407", "1F430"], ["1F955", "1F33C"]),
     "PARROT": (2, 3, 0.16, 0.90, 0.86, (246, 220, 160), (46, 170, 80), ["1F99C"], ["1F334", "1F34C"]),
     "SEAGULL": (3, 4, 0.12, 0.80, 0.88, (236, 236, 226), (150, 190, 170), ["1F426", "1F54A"], ["1FAA8", "1F41F"]),
@@ -28,7 +40,7 @@ ISLANDS = {
     "WHALE": (8, 2, 0.08, 0.84, 0.86, (250, 236, 200), (120, 200, 220), ["1F40B", "1F433"], ["1F4A7", "1F41A"]),
     "DOLPHIN": (9, 3, 0.10, 0.86, 0.84, (248, 230, 196), (90, 170, 210), ["1F42C"], ["2B50", "1F30A"]),
     "SCALLOP": (10, 4, 0.14, 0.80, 0.86, (252, 220, 200), (240, 150, 160), ["1F41A", "1F980"], ["1F41A", "1F33A"]),
-}
+}.items()}
 
 
 def _outline(rng, lobes, wobble, rx, ry, steps=200):
@@ -48,8 +60,9 @@ def _shrunk(points, share):
     return [(cx + (x - cx) * share, cy + (y - cy) * share) for x, y in points]
 
 
-def _ground(rng, spec):
-    _, lobes, wobble, width_share, height_share, sand, grass, _, _ = spec
+def _ground(rng, look):
+    lobes, wobble, width_share, height_share = look.lobes, look.wobble, look.width_share, look.height_share
+    sand, grass = look.sand, look.grass
     big = Image.new("RGBA", (WIDTH * FACTOR, HEIGHT * FACTOR), (0, 0, 0, 0))
     draw = ImageDraw.Draw(big)
     coast = _outline(rng, lobes, wobble, WIDTH * FACTOR * width_share / 2 * 0.9, HEIGHT * FACTOR * height_share / 2 * 0.9)
@@ -75,11 +88,11 @@ def _spots(rng, count, gap):
 
 
 def picture(code):
-    spec = ISLANDS[code]
-    rng = random.Random(spec[0])
-    image = _ground(rng, spec)
-    animals = [emoji.render(points) for points in spec[7]]
-    decorations = [emoji.render(points) for points in spec[8]]
+    look = ISLANDS[code]
+    rng = random.Random(look.seed)
+    image = _ground(rng, look)
+    animals = [emoji.render(points) for points in look.animals]
+    decorations = [emoji.render(points) for points in look.decorations]
     for i, (x, y) in enumerate(_spots(rng, 14, 120)):
         art, size = (animals[i % len(animals)], ANIMAL_SIZE) if i % 2 == 0 else (decorations[i // 2 % len(decorations)], DECORATION_SIZE)
         thumb = art.resize((size, size), Image.LANCZOS)
