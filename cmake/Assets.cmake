@@ -28,6 +28,20 @@ else()
         DEPENDS ${GENERATOR_INPUTS}
         COMMENT "Generating pictures, voices and deck templates")
 endif()
-add_custom_target(zintra_generated_assets ALL DEPENDS ${GENERATED_STAMP})
+# The islands' challenges, previews and island pictures come from the
+# difficulty table; they are made in either case (a few seconds), after the
+# card pictures they show.
+set(CURVE_STAMP ${CMAKE_BINARY_DIR}/generated-curve.stamp)
+file(GLOB CURVE_INPUTS CONFIGURE_DEPENDS tools/assetgen/*.py tools/generate_curve.py tools/curve/*.json
+     assets/decks/*.json assets/templates/Layouts/*.json assets/templates/Challenges/*.json
+     assets/templates/Levels/*.json)
+add_custom_command(OUTPUT ${CURVE_STAMP}
+    COMMAND ${ZINTRA_PYTHON} ${CMAKE_SOURCE_DIR}/tools/generate_curve.py
+            --source ${CMAKE_SOURCE_DIR}/assets --table ${CMAKE_SOURCE_DIR}/tools/curve/islands.json
+            --out ${ZINTRA_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${CURVE_STAMP}
+    DEPENDS ${CURVE_INPUTS} ${GENERATED_STAMP}
+    COMMENT "Generating the islands' challenges, previews and island pictures")
+add_custom_target(zintra_generated_assets ALL DEPENDS ${GENERATED_STAMP} ${CURVE_STAMP})
 add_dependencies(zintra_generated_assets zintra_data_assets)
 add_dependencies(zintra zintra_generated_assets)

@@ -1,0 +1,157 @@
+"""Command line of the curve's generator: expands the difficulty table and
+writes what the islands need under --out."""
+
+import argparse
+import json
+import multiprocessing
+import os
+import sys
+import time
+from pathlib import Path
+
+from . import curve, curvefiles, islandart, previews, templates
+
+PACKAGE_DIR = Path(__file__).resolve().parent
+
+
+def _arguments(argv):
+    parser = argparse.ArgumentParser(prog="generate_curve.py", description=__doc__)
+    parser.add_argument("--source", required=True, type=Path, help="the assets folder (decks, layouts, templates)")
+    parser.add_argument("--table", required=True, type=Path, help="the difficulty table")
+    parser.add_argument("--out", required=True, type=Path, help="the built assets, card pictures included")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="worker processes (default: all cores)")
+    return parser.parse_args(argv)
+
+
+def _deck_sizes(source):
+    sizes = {}
+    for path in sorted((source / "decks").glob("*.json")):
+        with open(path, encoding="utf-8") as file:
+            deck = json.load(file)
+        sizes[deck["deck"]] = len(deck["pictures"])
+    return sizes
+
+
+def _read(path):
+    with open(path, encoding="utf-8") as file:
+        return json.load(file)
+
+
+def _first_table(source, challenge):
+    """(layout, deck) of the first level of a challenge."""
+    if not challenge.hand_written:
+        level = challenge.levels[0]
+        return level.layout, level.deck
+    loader = _read(source / "templates" / "Challenges" / f"{challenge.template}.json")["components"][0]
+    level = _read(source / "templates" / "Levels" / f"{loader['levelList'][0]['template']}.json")
+    layout = next(c for c in level["components"] if c["type"] == "LoadLayout")["cardsLayout"]["template"]
+    return layout.split("/", 1)[1], loader["deckList"][0]["template"].split("/", 1)[1]
+
+
+def _check(source, expanded):
+    """Lines naming what a challenge needs and the assets lack."""
+    faults = []
+    for _, challenges in expanded:
+        for challenge in challenges:
+            if challenge.hand_written:
+                if not (source / "templates" / "Challenges" / f"{challenge.template}.json").is_file():
+                    faults.append(f"{challenge.node}: hand-written template {challenge.template} is missing")
+                continue
+            for level in challenge.levels:
+                if not (source / "templates" / "Layouts" / f"{level.layout}.json").is_file():
+                    faults.append(f"{challenge.node}: unknown layout {level.layout}")
+    return faults
+
+
+def _write_if_changed(target, text):
+    if target.is_file() and target.read_text(encoding="utf-8") == text:
+        return 0
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_text(text, encoding="utf-8")
+    return 1
+
+
+def _write_documents(out, expanded):
+    files = curvefiles.template_files(expanded)
+    files[curvefiles.ISLAND_LIST] = curvefiles.island_list(expanded)
+    written = sum(_write_if_changed(out / path, curvefiles.to_text(doc)) for path, doc in files.items())
+    removed = 0
+    for folder in (curvefiles.CHALLENGES, curvefiles.LEVELS):
+        for file in (out / folder).glob("*.json"):
+            if f"{folder}/{file.name}" not in files:
+                file.unlink()
+                removed += 1
+    return written, removed
+
+
+def _is_fresh(out, inputs):
+    try:
+        built = os.stat(out).st_mtime
+    except FileNotFoundError:
+        return False
+    return all(os.stat(source).st_mtime <= built for source in inputs)
+
+
+def _save(image, out):
+    out.parent.mkdir(parents=True, exist_ok=True)
+    temporary = out.with_name(f".{out.stem}.{os.getpid()}.tmp.png")
+    image.save(temporary, "PNG")
+    os.replace(temporary, out)
+
+
+def _run_job(job):
+    kind, out, arguments = job
+    try:
+        image = islandart.picture(*arguments) if kind == "island" else previews.render(*arguments)
+        _save(image, Path(out))
+        return None
+    except Exception as error:  # one failing picture must not hide the others
+        return f"{out}: {error}"
+
+
+def _picture_jobs(source, out, table_path, expanded):
+    code = [str(PACKAGE_DIR / name) for name in ("previews.py", "islandart.py", "curve.py", "curvecli.py")]
+    layouts = source / "templates" / "Layouts"
+    jobs = []
+    for row, challenges in expanded:
+        target = out / f"{curvefiles.ISLAND_PICTURES}/{row['code']}.png"
+        jobs.append((("island", str(target), (row["code"],)), [str(PACKAGE_DIR / "islandart.py")]))
+        for challenge in challenges:
+            layout, deck = _first_table(source, challenge)
+            deck_list = _read(source / "decks" / f"{deck}.json")["pictures"]
+            pictures = [out / f"{templates.picture_resource(deck, p['name'])}.png" for p in deck_list[:8]]
+            target = out / f"{curvefiles.PREVIEWS}/{challenge.template}.png"
+            inputs = [str(table_path), str(layouts / f"{layout}.json"), *code, *map(str, pictures)]
+            jobs.append((("preview", str(target), (str(layouts), layout, pictures)), inputs))
+    return [job for job, inputs in jobs if not _is_fresh(job[1], inputs)], len(jobs)
+
+
+def main(argv):
+    args = _arguments(argv)
+    started = time.monotonic()
+    source, out = args.source.resolve(), args.out.resolve()
+    try:
+        expanded = curve.expand(curve.load(args.table, _deck_sizes(source)))
+    except (OSError, ValueError, KeyError) as error:
+        print(f"generate_curve: error: {args.table}: {error}", file=sys.stderr)
+        return 1
+    faults = _check(source, expanded)
+    for line in faults:
+        print(f"generate_curve: error: {line}", file=sys.stderr)
+    if faults:
+        return 1
+    written, removed = _write_documents(out, expanded)
+    stale, total = _picture_jobs(source, out, args.table.resolve(), expanded)
+    if len(stale) > 1 and args.jobs > 1:
+        with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
+            errors = [line for line in pool.map(_run_job, stale, chunksize=4) if line]
+    else:
+        errors = [line for line in map(_run_job, stale) if line]
+    for line in errors:
+        print(f"generate_curve: error: {line}", file=sys.stderr)
+    if errors:
+        return 1
+    nodes = sum(len(challenges) for _, challenges in expanded)
+    print(f"generate_curve: {len(expanded)} islands, {nodes} nodes; {written} documents written, "
+          f"{removed} removed, {len(stale)} of {total} pictures made in {time.monotonic() - started:.1f} s")
+    return 0
