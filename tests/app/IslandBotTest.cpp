@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "app/Autoplay.h"
 #include "app/GameSetup.h"
@@ -40,16 +42,56 @@ protected:
     engine::MemorySettingsStore store_;
 };
 
+// Under the sanitizers every third chapter of an island (its first and last
+// among them) is enough to walk its code paths; the release suite plays all.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kChapterStride = 3;
+#else
+constexpr std::size_t kChapterStride = 1;
+#endif
+
+std::vector<std::string> IslandNames() {
+    std::vector<std::string> names;
+    for (const auto& node : testsupport::BuiltIslandNodes()) {
+        if (names.empty() || names.back() != node.island) {
+            names.push_back(node.island);
+        }
+    }
+    return names;
+}
+
+class IslandBotPlayTest : public IslandBotTest, public testing::WithParamInterface<std::string> {};
+
 // The bot, with a perfect memory, wins every challenge of both modes with
 // three stars: every table fits its time and its second-star score.
-TEST_F(IslandBotTest, PerfectMemoryWinsEveryChallengeWithThreeStars) {
-    const auto nodes = testsupport::BuiltIslandNodes();
-    ASSERT_FALSE(nodes.empty());
-    for (const auto& node : nodes) {
+TEST_P(IslandBotPlayTest, PerfectMemoryWinsEveryChallengeWithThreeStars) {
+    std::vector<testsupport::IslandNode> island;
+    for (const auto& node : testsupport::BuiltIslandNodes()) {
+        if (node.island == GetParam()) {
+            island.push_back(node);
+        }
+    }
+    ASSERT_FALSE(island.empty());
+    for (std::size_t chapter = 0; chapter < island.size(); ++chapter) {
+        if (chapter % kChapterStride != 0 && chapter + 1 != island.size()) {
+            continue;
+        }
+        const auto& node = island[chapter];
         SCOPED_TRACE(node.name);
         zintra::ZintraInfo::instance->gameMode = node.mode;
         EXPECT_EQ(PlayForStars(node.templateName), 3) << node.templateName;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Islands, IslandBotPlayTest, testing::ValuesIn(IslandNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (const char c : info.param) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)) != 0) {
+                                     name += c;
+                                 }
+                             }
+                             return name;
+                         });
 
 }  // namespace
