@@ -1,9 +1,16 @@
 #include "challenge/ChallengeComponents.h"
 
+#include "challenge/AccountSettings.h"
 #include "challenge/ChallengeButton.h"
+#include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/DemoMenuStandIn.h"
+#include "challenge/LastChapter.h"
+#include "challenge/PlayerInfo.h"
 #include "challenge/ReLocateChallenge.h"
+#include "challenge/ResetZintra.h"
+#include "challenge/ShowLevelInfo.h"
+#include "challenge/TranslateChallengeInfo.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
@@ -14,6 +21,13 @@ void RegisterChallengeComponents() {
     registry.Register<ReLocateChallenge>("ReLocateChallenge");
     registry.Register<ChallengeButton>("ChallengeButton");
     registry.Register<DemoMenuStandIn>("DemoMenuStandIn");
+    registry.Register<ChallengeLoader>("ChallengeLoader");
+    registry.Register<ShowLevelInfo>("ShowLevelInfo");
+    registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
+    registry.Register<LastChapter>("LastChapter");
+    registry.Register<AccountSettings>("AccountSettings");
+    registry.Register<PlayerInfo>("PlayerInfo");
+    registry.Register<ResetZintra>("ResetZintra");
 }
 
 }  // namespace zintra
