@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// The number of characters (code points) of a UTF-8 text; a stray byte that
-// belongs to no character counts as one.
+// The number of characters (code points) of a UTF-8 text; stray continuation
+// bytes stay with the character before them, or count as one at the start.
 std::size_t Utf8Length(std::string_view text);
 
 // The text itself when it has at most `maxCharacters` characters; otherwise
