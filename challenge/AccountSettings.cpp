@@ -43,7 +43,7 @@ void AccountSettings::OnEnable() {
     SelectPlayer(Settings().GetString("_ActivePlayer"));
 }
 
-void AccountSettings::SelectPlayer(std::string player) {
+void AccountSettings::SelectPlayer(const std::string& player) {
     SetFieldShown(playerName, false);
     SetObjectActive(info, false);
     SetObjectActive(buttonInfoOff, true);

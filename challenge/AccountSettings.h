@@ -65,7 +65,7 @@ public:
 
     // Bound to the slot buttons with "_Player1", "_Player2", "_Player3": makes
     // that slot active and loads its record (unsaved changes are dropped).
-    void SelectPlayer(std::string player);
+    void SelectPlayer(const std::string& player);
     void ChangeName();
     // Stores the entered name whole, whatever its length or script; an empty
     // entry changes nothing.
