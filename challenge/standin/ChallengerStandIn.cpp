@@ -1,5 +1,5 @@
-// The map node's steps come with the map; until the game library holds them,
-// the suites that build nodes link these, which do nothing. A definition in
+// The map node's steps come with the map builder; until the game library holds
+// them, the game and its tests link these, which do nothing. A definition in
 // the game library is found first and replaces them.
 #include "challenge/Challenger.h"
 
