@@ -2,6 +2,7 @@
 
 #include "ads/AdWindows.h"
 #include "ads/RegionCheckEEA.h"
+#include "core/OwedChallengeRecord.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
@@ -268,6 +269,7 @@ void AdManager::RewardedAdCompletedHandler(AdNetwork /*network*/, const std::str
     settings.SetInt("_chaptersPlayed", 0);
     settings.Delete("_showAd");
     engine::Log::Debug("Rewarded ad has completed -> Enter Challenge Scene...");
+    AddOwedChallengeRecord();
     Engine().LoadScene("Challenge");
 }
 

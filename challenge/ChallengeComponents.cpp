@@ -1,13 +1,20 @@
 #include "challenge/ChallengeComponents.h"
 
+#include "challenge/AccountSettings.h"
 #include "challenge/ChallengeButton.h"
+#include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/Challenger.h"
 #include "challenge/DemoMenuStandIn.h"
 #include "challenge/HandleMaps.h"
 #include "challenge/HideShowRoads.h"
+#include "challenge/LastChapter.h"
+#include "challenge/PlayerInfo.h"
 #include "challenge/ReLocateChallenge.h"
 #include "challenge/RememberPosition.h"
+#include "challenge/ResetZintra.h"
+#include "challenge/ShowLevelInfo.h"
+#include "challenge/TranslateChallengeInfo.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
@@ -22,6 +29,13 @@ void RegisterChallengeComponents() {
     registry.Register<HandleMaps>("HandleMaps");
     registry.Register<RememberPosition>("RememberPosition");
     registry.Register<HideShowRoads>("HideShowRoads");
+    registry.Register<ChallengeLoader>("ChallengeLoader");
+    registry.Register<ShowLevelInfo>("ShowLevelInfo");
+    registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
+    registry.Register<LastChapter>("LastChapter");
+    registry.Register<AccountSettings>("AccountSettings");
+    registry.Register<PlayerInfo>("PlayerInfo");
+    registry.Register<ResetZintra>("ResetZintra");
 }
 
 }  // namespace zintra

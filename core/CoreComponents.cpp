@@ -1,6 +1,7 @@
 #include "core/CoreComponents.h"
 
 #include "core/InitZintra.h"
+#include "core/PlayTimeManager.h"
 #include "core/ZintraInfo.h"
 #include "platform/ComponentRegistry.h"
 
@@ -10,6 +11,7 @@ void RegisterCoreComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<InitZintra>("InitZintra");
     registry.Register<ZintraInfo>("ZintraInfo");
+    registry.Register<PlayTimeManager>("PlayTimeManager");
 }
 
 }  // namespace zintra

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+#include "platform/reflection/TypeDescription.h"
+
+namespace zintra {
+
+// Counts the seconds this process has been running into Welkap::sessionTime,
+// and stores the count under "_sessionTime" at every tenth second. Real time:
+// a paused level stops the game's clock, not the player's time. A single
+// instance kept across scene loads.
+class PlayTimeManager : public engine::Component {
+public:
+    static inline PlayTimeManager* instance = nullptr;
+
+    static void Describe(engine::TypeDescription<PlayTimeManager>& /*d*/) {}
+
+protected:
+    // Enable step: the first one registers, starts from 0 and counts; a later
+    // one destroys its own object. Re-enabling the instance resumes the count.
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Sequence Counting();
+};
+
+}  // namespace zintra
