@@ -4,23 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdsComponents.h"
-#include "challenge/ChallengeComponents.h"
 #include "challenge/ChallengeStart.h"
-#include "core/CoreComponents.h"
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
-#include "level/LevelComponents.h"
 #include "level/LevelManager.h"
-#include "menu/MenuComponents.h"
-#include "net/NetComponents.h"
-#include "platform/EngineComponents.h"
 #include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Bounds.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
+#include "support/GameComponents.h"
 
 namespace {
 
@@ -39,13 +33,7 @@ class ShippedChallengeTest : public testsupport::EngineFixture {
 protected:
     ShippedChallengeTest()
         : EngineFixture({ZINTRA_BUILT_ASSETS}), driver_(Engine(), [this] { Frames(1); }) {
-        engine::RegisterEngineComponents();
-        zintra::RegisterCoreComponents();
-        zintra::RegisterLevelComponents();
-        zintra::RegisterChallengeComponents();
-        zintra::RegisterMenuComponents();
-        zintra::RegisterNetComponents();
-        zintra::RegisterAdsComponents();
+        testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
         EXPECT_TRUE(zintra::StartChallenge(kChallenge));

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "ads/AdsComponents.h"
-#include "challenge/ChallengeComponents.h"
-#include "core/CoreComponents.h"
-#include "level/LevelComponents.h"
-#include "menu/MenuComponents.h"
-#include "net/NetComponents.h"
 #include "net/WebManager.h"
-#include "platform/EngineComponents.h"
 #include "platform/GameObject.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "support/EngineFixture.h"
+#include "support/GameComponents.h"
 
 namespace {
 
@@ -19,13 +13,7 @@ namespace {
 class ShippedMenuTest : public testsupport::EngineFixture {
 protected:
     ShippedMenuTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
-        engine::RegisterEngineComponents();
-        zintra::RegisterCoreComponents();
-        zintra::RegisterLevelComponents();
-        zintra::RegisterChallengeComponents();
-        zintra::RegisterMenuComponents();
-        zintra::RegisterNetComponents();
-        zintra::RegisterAdsComponents();
+        testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
     }
     ~ShippedMenuTest() override { engine_.reset(); }
