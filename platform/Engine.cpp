@@ -339,7 +339,7 @@ void Engine::DestroyNow(GameObject* object) {
     }
     std::vector<Handle<GameObject>> subtree;
     if (alive) {
-        object->CollectSubtree(subtree, false);
+        object->CollectSubtree(subtree);
     }
     // A destruction step may add components or objects, or move an object out
     // of the subtree, which then lives on where it went: walk handles.

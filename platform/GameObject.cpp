@@ -183,21 +183,20 @@ void GameObject::SetActive(bool active) {
     }
 }
 
-void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out, bool activeOnly) const {
+void GameObject::CollectSubtree(std::vector<Handle<GameObject>>& out) const {
     out.emplace_back(this);
     for (const auto& child : children_) {
-        if (!activeOnly || child->activeSelf_) {
-            child->CollectSubtree(out, activeOnly);
-        }
+        child->CollectSubtree(out);
     }
 }
 
 // The subtree is listed first, since steps may add, move or deactivate objects;
-// each object is checked again when its turn comes.
+// each object is checked again when its turn comes. Inactive objects are
+// listed too: an enable step may switch on a descendant that comes later.
 void GameObject::PropagateActivation() {
     const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
-    CollectSubtree(order, true);
+    CollectSubtree(order);
     for (const auto& handle : order) {
         GameObject* object = handle.Get();
         if (object == nullptr || object->activeInHierarchy_ || !object->activeSelf_ ||
@@ -214,7 +213,7 @@ void GameObject::PropagateActivation() {
 void GameObject::PropagateDeactivation() {
     const Engine::StepScope steps(Engine::Current());
     std::vector<Handle<GameObject>> order;
-    CollectSubtree(order, false);
+    CollectSubtree(order);
     for (const auto& handle : order) {
         GameObject* object = handle.Get();
         if (object == nullptr || !object->activeInHierarchy_ ||

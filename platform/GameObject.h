@@ -129,7 +129,7 @@ private:
     void RunEnableSteps();
     void RunDisableSteps();
     std::vector<Handle<Component>> ComponentHandles() const;
-    void CollectSubtree(std::vector<Handle<GameObject>>& out, bool activeOnly) const;
+    void CollectSubtree(std::vector<Handle<GameObject>>& out) const;
 
     std::string name_;
     RectTransform rect_;

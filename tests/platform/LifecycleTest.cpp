@@ -92,6 +92,41 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsActivation) {
     EXPECT_EQ(Take(), (Steps{"c.disable"})) << "an inactive child stays asleep";
 }
 
+// Switches descendants on and off in its enable step, as a window that shows
+// only the parts that fit the moment.
+struct Chooser : Component {
+    std::vector<GameObject*> show;
+    std::vector<GameObject*> hide;
+    void OnEnable() override {
+        for (GameObject* object : hide) {
+            object->SetActive(false);
+        }
+        for (GameObject* object : show) {
+            object->SetActive(true);
+        }
+    }
+};
+
+TEST_F(LifecycleTest, AnEnableStepDecidesWhichDescendantsWakeWithIt) {
+    GameObject* window = Engine().CreateObject("Window");
+    window->SetActive(false);
+    GameObject* panel = Engine().CreateObject("Panel", window);
+    GameObject* asleep = Engine().CreateObject("Asleep", panel);
+    asleep->SetActive(false);
+    AddRecorder(asleep, "s");
+    GameObject* awake = Engine().CreateObject("Awake", panel);
+    AddRecorder(awake, "w");
+    auto* chooser = window->AddComponent<Chooser>();
+    chooser->show = {asleep};
+    chooser->hide = {awake};
+
+    window->SetActive(true);
+
+    EXPECT_TRUE(asleep->activeInHierarchy());
+    EXPECT_FALSE(awake->activeInHierarchy());
+    EXPECT_EQ(Take(), (Steps{"s.create", "s.enable"}));
+}
+
 // Looks at its sibling's components in its first-frame step.
 struct Late : Component {
     static inline bool peerCreated = false;
