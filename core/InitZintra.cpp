@@ -1,6 +1,7 @@
 #include "core/InitZintra.h"
 
 #include <string>
+#include <vector>
 
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
@@ -22,20 +23,21 @@ void InitZintra::OnCreate() {
     if (!settings.Has("_Tutorial")) {
         settings.SetString("_Tutorial", "");
     }
-    if (ApplySlotDeletions() && ZintraInfo::instance != nullptr) {
-        // A later menu load: the store holds the outgoing player's record.
-        ZintraInfo::instance->LoadPlayerData(settings.GetString("_ActivePlayer"));
+    const std::vector<std::string> deleted = ApplySlotDeletions();
+    if (!deleted.empty() && ZintraInfo::instance != nullptr) {
+        // A later menu load: the store still holds the outgoing player's record.
+        ZintraInfo::instance->AdoptSlotDeletions(deleted);
     }
     if (!settings.Has("_PrivacyConsent")) {
         settings.SetString("_PrivacyConsent", "false");
     }
 }
 
-// Highest slot first, so that the lowest marked slot ends up active. True when
-// any slot was deleted.
-bool InitZintra::ApplySlotDeletions() {
+// Highest slot first, so that the lowest marked slot ends up active. The keys
+// of the deleted slots.
+std::vector<std::string> InitZintra::ApplySlotDeletions() {
     engine::SettingsStore& settings = engine::Engine::Current().settings();
-    bool deleted = false;
+    std::vector<std::string> deleted;
     for (int slot = 3; slot >= 1; --slot) {
         const std::string mark = "_DeletePlayer" + std::to_string(slot);
         if (!settings.Has(mark)) {
@@ -45,7 +47,7 @@ bool InitZintra::ApplySlotDeletions() {
         settings.Delete(mark);
         settings.Delete(record);
         settings.SetString("_ActivePlayer", record);
-        deleted = true;
+        deleted.push_back(record);
         if (engine::ScrollView* scroll = scrollRect.Get()) {
             scroll->SetEnabled(true);
         }

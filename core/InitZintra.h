@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/reflection/TypeDescription.h"
@@ -26,7 +29,7 @@ protected:
     void OnCreate() override;
 
 private:
-    bool ApplySlotDeletions();
+    std::vector<std::string> ApplySlotDeletions();
 };
 
 }  // namespace zintra

@@ -219,6 +219,14 @@ void ZintraInfo::SavePlayerData() {
     StoreRecord(active);
 }
 
+void ZintraInfo::AdoptSlotDeletions(const std::vector<std::string>& deleted) {
+    if (!loadedPlayer_.empty() && std::ranges::find(deleted, loadedPlayer_) == deleted.end()) {
+        StoreRecord(loadedPlayer_);
+    }
+    CreateMissingSlots();
+    LoadPlayerData(ActivePlayer());
+}
+
 ChallengesInfo* ZintraInfo::FindChallenge(const std::string& alias) {
     return FirstWithAlias(challenges, alias);
 }

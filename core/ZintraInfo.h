@@ -57,6 +57,11 @@ public:
     void LoadPlayerData(const std::string& player);
     // Writes the in-memory record under the key "_ActivePlayer" holds.
     void SavePlayerData();
+    // After the start-up step deleted the given slots: the in-memory record is
+    // written under the slot it was loaded from (its latest results are not
+    // saved yet) unless that slot is among them, each deleted slot gets its
+    // default record, and the active slot is loaded.
+    void AdoptSlotDeletions(const std::vector<std::string>& deleted);
 
     // Results of the challenge named by activeChallenge.
     void AddChallengeData();

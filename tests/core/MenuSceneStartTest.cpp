@@ -94,4 +94,31 @@ TEST_F(MenuSceneStartTest, AMenuReloadThatDeletesTheActiveSlotSavesItsDefault) {
     EXPECT_TRUE(StoredRecord("_Player1")["challenges"].empty());
 }
 
+// A reset marked for another slot while a player plays: the return to the menu
+// deletes that slot, and the player's unsaved results stay with the player.
+TEST_F(MenuSceneStartTest, AResetOfAnotherSlotKeepsThePlayersUnsavedResults) {
+    store_.SetString("_Player3", R"({"playerName": "Cy", "gameMode": "kids"})");
+    LoadMenu();
+    ZintraInfo* info = ZintraInfo::instance;
+    info->playerName = "Ida";
+    info->SavePlayerData();
+    store_.SetString("_DeletePlayer2", "");
+    info->activeChallenge = "Bat Island - Chapter 1";
+    info->AddChallengeData();
+    info->SetChallengeStars(2);
+    const std::string third = store_.GetString("_Player3");
+
+    LoadMenu();
+    info->SavePlayerData();  // the map builder's save after its layout
+
+    EXPECT_EQ(store_.GetString("_ActivePlayer"), "_Player2");
+    EXPECT_EQ(info->playerName, "Player 2");
+    EXPECT_EQ(StoredRecord("_Player2")["playerName"], "Player 2");
+    EXPECT_TRUE(StoredRecord("_Player2")["challenges"].empty());
+    EXPECT_EQ(StoredRecord("_Player1")["playerName"], "Ida");
+    ASSERT_EQ(StoredRecord("_Player1")["challenges"].size(), 1U);
+    EXPECT_EQ(StoredRecord("_Player1")["challenges"][0]["stars"], 2);
+    EXPECT_EQ(store_.GetString("_Player3"), third);
+}
+
 }  // namespace
