@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace zintra {
@@ -16,7 +17,8 @@ constexpr int kStoreEverySeconds = 10;
 
 void PlayTimeManager::OnEnable() {
     if (instance == this) {
-        StartSequence(Counting());
+        countingSince_ = engine::Time::RealTime();
+        StartSequence(Storing());
         return;
     }
     if (instance != nullptr) {
@@ -27,9 +29,24 @@ void PlayTimeManager::OnEnable() {
     instance = this;
     engine::Engine::Current().KeepAlive(&gameObject());
     engine::Log::Debug("PlayTimeManager Active...");
-    Welkap::sessionTime = 0;
+    countingSince_ = engine::Time::RealTime();
+    countedBefore_ = 0;
+    stored_ = 0;
     engine::Engine::Current().settings().SetInt(kStoredKey, 0);
-    StartSequence(Counting());
+    StartSequence(Storing());
+}
+
+void PlayTimeManager::OnDisable() {
+    if (instance == this) {
+        CatchUp();
+        countedBefore_ = Welkap::sessionTime - 1;
+    }
+}
+
+void PlayTimeManager::OnFrame() {
+    if (instance == this) {
+        CatchUp();
+    }
 }
 
 void PlayTimeManager::OnDestroy() {
@@ -38,13 +55,26 @@ void PlayTimeManager::OnDestroy() {
     }
 }
 
-engine::Sequence PlayTimeManager::Counting() {
+// The first second counts at once: 1 at the start, n + 1 after n seconds.
+void PlayTimeManager::CatchUp() {
+    const double elapsed = engine::Time::RealTime() - countingSince_;
+    Welkap::sessionTime = 1 + countedBefore_ + static_cast<int>(elapsed);
+}
+
+// Wakes when the count reaches its next multiple of ten.
+engine::Sequence PlayTimeManager::Storing() {
     for (;;) {
-        ++Welkap::sessionTime;
-        if (Welkap::sessionTime % kStoreEverySeconds == 0) {
-            engine::Engine::Current().settings().SetInt(kStoredKey, Welkap::sessionTime);
+        CatchUp();
+        const int count = Welkap::sessionTime;
+        // A wake that came late stores the last multiple it passed.
+        const int multiple = count - count % kStoreEverySeconds;
+        if (multiple > stored_) {
+            stored_ = multiple;
+            engine::Engine::Current().settings().SetInt(kStoredKey, multiple);
         }
-        co_await engine::WaitRealSeconds{1.0};
+        const int next = (count / kStoreEverySeconds + 1) * kStoreEverySeconds;
+        const double reachedAt = countingSince_ + (next - 1 - countedBefore_);
+        co_await engine::WaitRealSeconds{reachedAt - engine::Time::RealTime()};
     }
 }
 
