@@ -36,6 +36,16 @@ ScrollView* ScrollViewAbove(GameObject* object) {
     return nullptr;
 }
 
+ScrollView* WheelScrollerAbove(GameObject* object, Vec2 notches) {
+    for (; object != nullptr; object = object->parent()) {
+        ScrollView* scroller = object->GetComponent<ScrollView>();
+        if (scroller != nullptr && scroller->TakesWheel(notches)) {
+            return scroller;
+        }
+    }
+    return nullptr;
+}
+
 float Distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -94,6 +104,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    DeliverWheel(mapping);
     DeliverTextInput();
 }
 
@@ -185,6 +196,17 @@ void EventSystem::CancelAll() {
         if (Selectable* pressed = pointer.pressed.Get()) {
             pressed->OnPointerUp();
         }
+    }
+}
+
+void EventSystem::DeliverWheel(const ScreenMapping& mapping) {
+    const Vec2 notches = Input::WheelNotches();
+    if (notches == Vec2{}) {
+        return;
+    }
+    GameObject* hit = CatcherAt(mapping.ToCanvas(Input::WheelPosition()));
+    if (ScrollView* scroller = WheelScrollerAbove(hit, notches)) {
+        scroller->Wheel(notches);
     }
 }
 
