@@ -269,6 +269,23 @@ void ScrollView::Wheel(Vec2 notches) {
     wheelLeft_ = LimitPastEdges(layout, Plus(wheelLeft_, WheelDistance(notches)));
 }
 
+void ScrollView::BringToCentre(Vec2 canvasPoint) {
+    Layout layout;
+    Vec2 local;
+    if (!Measure(layout) || !ToContentSpace(canvasPoint, local)) {
+        return;
+    }
+    Vec2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (AxisEnabled(axis)) {
+            Axis(delta, axis) = Axis(layout.view.Centre(), axis) - Axis(local, axis);
+        }
+    }
+    delta = Plus(delta, OffsetToFit(layout, delta));
+    SetContentPosition(Plus(ContentPosition(), delta));
+    StopMovement();
+}
+
 void ScrollView::OnEnable() {
     Layout layout;
     if (Measure(layout)) {

@@ -83,6 +83,11 @@ public:
     // Event system side: a wheel turn over the viewport. Ignored while a finger drags.
     void Wheel(Vec2 notches);
 
+    // Moves the content so that a canvas point on it sits as near the
+    // viewport's middle as the content's edges allow, and stops any movement.
+    // Works while scrolling is disabled: it stands for scrolling done earlier.
+    void BringToCentre(Vec2 canvasPoint);
+
     // Gliding, springing back or easing a wheel turn needs every frame; a
     // drag follows input.
     void PlanWake(WakePlan& plan) const override;

@@ -16,6 +16,14 @@ class Engine;
 // Objects are named by path from the scene root (active objects only); a tap
 // lands on the centre of the object's rectangle.
 //
+// A tap or hold on an object inside a scroll view's content whose centre lies
+// outside that scroll view's viewport, or too near its edge to be hit, first
+// scrolls it into view as a player would have: the content moves, within its
+// edges, to bring that centre as near the viewport's middle as they allow, and
+// one frame runs. This happens even while the scroll view's scrolling is
+// disabled, since the driver stands for a player who scrolled earlier. Only the
+// innermost such scroll view moves.
+//
 // The stepper runs one frame; `frameSeconds` is how long the driver takes a
 // frame to last when it spreads a swipe or a hold over frames.
 class UiDriver {
@@ -32,8 +40,8 @@ public:
     // Down on the object for that many seconds, then up.
     bool Hold(std::string_view path, double seconds);
 
-    // The canvas centre of the object's rectangle; nothing, with an error
-    // line, when no active object has that path.
+    // The canvas centre of the object's rectangle as it is now, without
+    // scrolling; nothing, with an error line, when no active object has that path.
     std::optional<Vec2> CentreOf(std::string_view path) const;
 
     // Single steps, for gestures of one's own; none of them runs a frame.
@@ -42,6 +50,8 @@ public:
     void Release(Vec2 canvasPoint) const;
 
 private:
+    // The centre to touch, after scrolling the object into view if need be.
+    std::optional<Vec2> CentreInViewOf(std::string_view path);
     int FramesFor(double seconds) const;
 
     Engine& engine_;
