@@ -126,6 +126,16 @@ bool UiDriver::Hold(std::string_view path, double seconds) {
     return true;
 }
 
+bool UiDriver::Wheel(std::string_view path, float notches) {
+    const auto centre = CentreOf(path);
+    if (!centre) {
+        return false;
+    }
+    Input::TurnWheel({0, notches}, ScreenMapping::Current().ToWindow(*centre));
+    stepFrame_();
+    return true;
+}
+
 void UiDriver::Press(Vec2 canvasPoint) const {
     Input::PointerDown(kTouchId, ScreenMapping::Current().ToWindow(canvasPoint));
 }

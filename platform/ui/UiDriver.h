@@ -39,6 +39,10 @@ public:
     void Swipe(Vec2 from, Vec2 to, double seconds);
     // Down on the object for that many seconds, then up.
     bool Hold(std::string_view path, double seconds);
+    // The mouse wheel turned that many notches (positive away from the user)
+    // over the object's centre, then one frame. False, with an error line,
+    // when no active object has that path.
+    bool Wheel(std::string_view path, float notches);
 
     // The canvas centre of the object's rectangle as it is now, without
     // scrolling; nothing, with an error line, when no active object has that path.
