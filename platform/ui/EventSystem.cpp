@@ -36,7 +36,7 @@ ScrollView* ScrollViewAbove(GameObject* object) {
     return nullptr;
 }
 
-ScrollView* WheelScrollerAbove(GameObject* object, Vec2 notches) {
+ScrollView* WheelScrollerAbove(const GameObject* object, Vec2 notches) {
     for (; object != nullptr; object = object->parent()) {
         ScrollView* scroller = object->GetComponent<ScrollView>();
         if (scroller != nullptr && scroller->TakesWheel(notches)) {
@@ -44,6 +44,18 @@ ScrollView* WheelScrollerAbove(GameObject* object, Vec2 notches) {
         }
     }
     return nullptr;
+}
+
+// The wheel lands where a touch would, and also on the viewport of a scroll
+// view that takes the turn: a viewport may show content without catching touches.
+GameObject* WheelTargetAt(Vec2 point, Vec2 notches) {
+    return TopmostAt(Engine::Current().SceneRoot(), point, [notches](const GameObject& object) {
+        if (CatchesTouches(object)) {
+            return true;
+        }
+        const ScrollView* scroller = WheelScrollerAbove(&object, notches);
+        return scroller != nullptr && scroller->viewportObject() == &object;
+    });
 }
 
 float Distance(Vec2 a, Vec2 b) {
@@ -204,8 +216,8 @@ void EventSystem::DeliverWheel(const ScreenMapping& mapping) {
     if (notches == Vec2{}) {
         return;
     }
-    GameObject* hit = CatcherAt(mapping.ToCanvas(Input::WheelPosition()));
-    if (ScrollView* scroller = WheelScrollerAbove(hit, notches)) {
+    const GameObject* target = WheelTargetAt(mapping.ToCanvas(Input::WheelPosition()), notches);
+    if (ScrollView* scroller = WheelScrollerAbove(target, notches)) {
         scroller->Wheel(notches);
     }
 }

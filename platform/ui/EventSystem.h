@@ -23,10 +23,10 @@ struct ScreenMapping;
 // elsewhere leaves nothing selected. Releasing the touch inside the pressed
 // control clicks it. Once the touch has travelled `dragThreshold` canvas units
 // it drags the nearest enabled scroll view at or above the object it went down
-// on, and the press is dropped without a click. A wheel turn scrolls the
-// nearest enabled scroll view at or above the catcher under the pointer that
-// scrolls along the turn's axis. Keyboard entry goes to the selected text
-// field while it is focused.
+// on, and the press is dropped without a click. A wheel turn lands on the
+// topmost catcher or scroll view viewport under the pointer and scrolls the
+// nearest enabled scroll view at or above it that scrolls along the turn's
+// axis. Keyboard entry goes to the selected text field while it is focused.
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {

@@ -276,6 +276,14 @@ TEST_F(ScrollViewTest, AWheelOutsideTheViewOrOverWhatCoversItDoesNothing) {
     EXPECT_EQ(Position(), (Vec2{0, 0})) << "over a window in front of the view";
 }
 
+TEST_F(ScrollViewTest, AViewportThatCatchesNoTouchesStillTakesTheWheel) {
+    view_->GetComponent<engine::Image>()->raycastTarget = false;
+    content_->GetComponent<engine::Image>()->raycastTarget = false;
+    TurnWheel(kViewCentre, -1);
+    Seconds(1);
+    EXPECT_NEAR(Position().y, kStep, 0.01f);
+}
+
 TEST_F(ScrollViewTest, TheWheelLeavesContentAFingerDrags) {
     driver_.Press({720, 1000});
     Frames(1);
