@@ -30,8 +30,8 @@ class UiDriver {
 public:
     UiDriver(Engine& engine, std::function<void()> stepFrame, double frameSeconds = 1.0 / 60.0);
 
-    // Down, one frame, up, one frame. False, with an error line, when no
-    // active object has that path.
+    // Down, one frame, up, one frame, after the scroll into view if one is
+    // due. False, with an error line, when no active object has that path.
     bool Tap(std::string_view path);
     // The same at a canvas point.
     void TouchAt(float x, float y);
