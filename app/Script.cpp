@@ -48,14 +48,15 @@ bool Numbers(const std::vector<std::string>& words, std::size_t count, float* ou
     return true;
 }
 
-// Paths may hold spaces ("Canvas/Panel Main"); a hold's seconds are its last word.
-bool PathAndSeconds(const std::string& rest, std::string& path, float& seconds) {
+// Paths may hold spaces ("Canvas/Panel Main"); a hold's seconds or a wheel's
+// notches are the last word.
+bool PathAndNumber(const std::string& rest, std::string& path, float& number) {
     const auto space = rest.find_last_of(" \t");
     if (space == std::string::npos) {
         return false;
     }
     path = Trim(rest.substr(0, space));
-    return !path.empty() && ToFloat(rest.substr(space + 1), seconds) && seconds >= 0;
+    return !path.empty() && ToFloat(rest.substr(space + 1), number);
 }
 
 bool ParseLine(const std::string& command, const std::string& rest, ScriptCommand& out) {
@@ -69,10 +70,16 @@ bool ParseLine(const std::string& command, const std::string& rest, ScriptComman
         out = script::Swipe{n[0], n[1], n[2], n[3], n[4]};
     } else if (command == "hold") {
         script::Hold hold;
-        if (!PathAndSeconds(rest, hold.path, hold.seconds)) {
+        if (!PathAndNumber(rest, hold.path, hold.seconds) || hold.seconds < 0) {
             return false;
         }
         out = hold;
+    } else if (command == "wheel") {
+        script::Wheel wheel;
+        if (!PathAndNumber(rest, wheel.path, wheel.notches)) {
+            return false;
+        }
+        out = wheel;
     } else if (command == "wait" && Numbers(words, 1, n) && n[0] >= 0) {
         out = script::Wait{n[0]};
     } else if (command == "frames" && words.size() == 1) {
@@ -107,8 +114,8 @@ ParsedScript ParseScript(const std::string& text) {
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
         ScriptCommand parsedCommand;
         if (!ParseLine(command, rest, parsedCommand)) {
-            static const std::vector<std::string> kCommands{"tap",  "touch",  "swipe",      "hold",
-                                                            "wait", "frames", "screenshot", "quit"};
+            static const std::vector<std::string> kCommands{
+                "tap", "touch", "swipe", "hold", "wheel", "wait", "frames", "screenshot", "quit"};
             const bool known =
                 std::find(kCommands.begin(), kCommands.end(), command) != kCommands.end();
             parsed.commands.clear();

@@ -22,6 +22,10 @@ struct Hold {
     std::string path;
     float seconds;
 };
+struct Wheel {
+    std::string path;
+    float notches;  // positive away from the user
+};
 struct Wait {
     float seconds;
 };
@@ -34,8 +38,9 @@ struct Screenshot {
 struct Quit {};
 }  // namespace script
 
-using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
-                                   script::Wait, script::Frames, script::Screenshot, script::Quit>;
+using ScriptCommand =
+    std::variant<script::Tap, script::Touch, script::Swipe, script::Hold, script::Wheel,
+                 script::Wait, script::Frames, script::Screenshot, script::Quit>;
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;

@@ -35,6 +35,10 @@ public:
         driver_.Hold(hold.path, hold.seconds);
         return Going();
     }
+    bool operator()(const script::Wheel& wheel) {
+        driver_.Wheel(wheel.path, wheel.notches);
+        return Going();
+    }
     bool operator()(const script::Wait& wait) {
         // Far beyond any frame limit the count only has to stay representable.
         constexpr double kLongestWait = 1e15;

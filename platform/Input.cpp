@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -15,6 +16,11 @@ void Input::PointerUp(int id, Vec2 position) {
 }
 void Input::CancelAll() {
     events_.push_back({Event::Kind::Cancel, 0, {}});
+}
+void Input::TurnWheel(Vec2 notches, Vec2 position) {
+    pendingWheel_.notches = {pendingWheel_.notches.x + notches.x,
+                             pendingWheel_.notches.y + notches.y};
+    pendingWheel_.position = position;
 }
 
 Touch* Input::FindTouch(int id) {
@@ -63,11 +69,14 @@ void Input::BeginFrame() {
         }
     }
     events_ = std::move(later);
+    wheel_ = std::exchange(pendingWheel_, {});
 }
 
 void Input::Reset() {
     touches_.clear();
     events_.clear();
+    wheel_ = {};
+    pendingWheel_ = {};
     screenSize_ = {540, 960};
 }
 

@@ -19,15 +19,23 @@ struct Touch {
 // between frames; a touch that ends is still counted in the frame it ends in,
 // and one that begins and ends between two frames is seen as began, then ended
 // in the next frame, so a release handler always sees exactly one touch.
+//
+// The mouse wheel's turns between two frames add up to the next frame's turn,
+// in notches: y away from the user, x to the right, at the pointer's last
+// position. A frame without turns sees zero.
 class Input {
 public:
     static int TouchCount() { return static_cast<int>(touches_.size()); }
     static const Touch& GetTouch(int index) { return touches_[static_cast<std::size_t>(index)]; }
     static const std::vector<Touch>& Touches() { return touches_; }
     static Vec2 ScreenSize() { return screenSize_; }
+    static Vec2 WheelNotches() { return wheel_.notches; }
+    static Vec2 WheelPosition() { return wheel_.position; }
     // Touches held or ending, or pointer events not yet turned into touches:
     // the next frame has input to see.
-    static bool AwaitsFrame() { return !touches_.empty() || !events_.empty(); }
+    static bool AwaitsFrame() {
+        return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{};
+    }
 
     // Backend side.
     static void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -35,6 +43,7 @@ public:
     static void PointerMove(int id, Vec2 position);
     static void PointerUp(int id, Vec2 position);
     static void CancelAll();
+    static void TurnWheel(Vec2 notches, Vec2 position);
 
     // Engine side: turns the events since the last frame into this frame's touches.
     static void BeginFrame();
@@ -46,10 +55,16 @@ private:
         int id;
         Vec2 position;
     };
+    struct WheelTurn {
+        Vec2 notches;
+        Vec2 position;
+    };
     static Touch* FindTouch(int id);
 
     static inline std::vector<Touch> touches_;
     static inline std::vector<Event> events_;
+    static inline WheelTurn wheel_;
+    static inline WheelTurn pendingWheel_;
     static inline Vec2 screenSize_{540, 960};
 };
 

@@ -42,6 +42,12 @@ std::optional<PointerEvent> PointerTranslator::Translate(const SDL_Event& event,
             return PointerEvent{PointerEvent::Kind::Move, kMouseTouchId,
                                 FromTopLeft(static_cast<float>(event.motion.x),
                                             static_cast<float>(event.motion.y), windowHeight)};
+        case SDL_MOUSEWHEEL:
+            return PointerEvent{PointerEvent::Kind::Wheel,
+                                kMouseTouchId,
+                                FromTopLeft(static_cast<float>(event.wheel.mouseX),
+                                            static_cast<float>(event.wheel.mouseY), windowHeight),
+                                {event.wheel.preciseX, event.wheel.preciseY}};
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -98,6 +104,9 @@ void PointerTranslator::Deliver(const PointerEvent& event) {
             break;
         case PointerEvent::Kind::Up:
             Input::PointerUp(event.id, event.position);
+            break;
+        case PointerEvent::Kind::Wheel:
+            Input::TurnWheel(event.notches, event.position);
             break;
     }
 }

@@ -11,17 +11,21 @@ union SDL_Event;
 namespace engine::sdl {
 
 // A pointer event as the engine's input takes it: positions in window pixels
-// from the bottom-left corner.
+// from the bottom-left corner; a wheel turn in notches (y away from the user,
+// x to the right) at the mouse pointer.
 struct PointerEvent {
-    enum class Kind { Down, Move, Up };
+    enum class Kind { Down, Move, Up, Wheel };
     Kind kind = Kind::Down;
     int id = 0;
     Vec2 position;
+    Vec2 notches;
     friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
 };
 
 // Turns SDL's mouse and finger events into touches. The left mouse button is
 // touch 0 while it is held; fingers get ids from 1 up, kept while they touch.
+// Wheel turns keep the direction the system reports, flipped ones included:
+// a player who chose natural scrolling expects it here as in every program.
 class PointerTranslator {
 public:
     static constexpr int kMouseTouchId = 0;

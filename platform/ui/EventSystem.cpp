@@ -36,6 +36,28 @@ ScrollView* ScrollViewAbove(GameObject* object) {
     return nullptr;
 }
 
+ScrollView* WheelScrollerAbove(const GameObject* object, Vec2 notches) {
+    for (; object != nullptr; object = object->parent()) {
+        ScrollView* scroller = object->GetComponent<ScrollView>();
+        if (scroller != nullptr && scroller->TakesWheel(notches)) {
+            return scroller;
+        }
+    }
+    return nullptr;
+}
+
+// The wheel lands where a touch would, and also on the viewport of a scroll
+// view that takes the turn: a viewport may show content without catching touches.
+GameObject* WheelTargetAt(Vec2 point, Vec2 notches) {
+    return TopmostAt(Engine::Current().SceneRoot(), point, [notches](const GameObject& object) {
+        if (CatchesTouches(object)) {
+            return true;
+        }
+        const ScrollView* scroller = WheelScrollerAbove(&object, notches);
+        return scroller != nullptr && scroller->viewportObject() == &object;
+    });
+}
+
 float Distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
@@ -94,6 +116,7 @@ void EventSystem::Process() {
                 break;
         }
     }
+    DeliverWheel(mapping);
     DeliverTextInput();
 }
 
@@ -185,6 +208,17 @@ void EventSystem::CancelAll() {
         if (Selectable* pressed = pointer.pressed.Get()) {
             pressed->OnPointerUp();
         }
+    }
+}
+
+void EventSystem::DeliverWheel(const ScreenMapping& mapping) {
+    const Vec2 notches = Input::WheelNotches();
+    if (notches == Vec2{}) {
+        return;
+    }
+    const GameObject* target = WheelTargetAt(mapping.ToCanvas(Input::WheelPosition()), notches);
+    if (ScrollView* scroller = WheelScrollerAbove(target, notches)) {
+        scroller->Wheel(notches);
     }
 }
 

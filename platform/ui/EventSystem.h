@@ -12,6 +12,8 @@
 
 namespace engine {
 
+struct ScreenMapping;
+
 // Turns the frame's touches into presses, clicks and drags of the UI, right
 // after the engine takes the touches and before any step of the frame.
 //
@@ -21,8 +23,10 @@ namespace engine {
 // elsewhere leaves nothing selected. Releasing the touch inside the pressed
 // control clicks it. Once the touch has travelled `dragThreshold` canvas units
 // it drags the nearest enabled scroll view at or above the object it went down
-// on, and the press is dropped without a click. Keyboard entry goes to the
-// selected text field while it is focused.
+// on, and the press is dropped without a click. A wheel turn lands on the
+// topmost catcher or scroll view viewport under the pointer and scrolls the
+// nearest enabled scroll view at or above it that scrolls along the turn's
+// axis. Keyboard entry goes to the selected text field while it is focused.
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {
@@ -59,6 +63,7 @@ private:
     void Release(int id, Vec2 point, bool mayClick);
     void ReleaseVanished(const std::vector<int>& liveIds);
     void CancelAll();
+    static void DeliverWheel(const ScreenMapping& mapping);
     void DeliverTextInput();
     Pointer* FindPointer(int id);
 

@@ -7,7 +7,6 @@
 #include "platform/ui/Text.h"
 
 namespace engine {
-namespace {
 
 bool CatchesTouches(const GameObject& object) {
     for (const auto& component : object.components()) {
@@ -26,14 +25,18 @@ bool CatchesTouches(const GameObject& object) {
     return false;
 }
 
+namespace {
+
 bool HasEnabledMask(const GameObject& object) {
     const Mask* mask = object.GetComponent<Mask>();
     return mask != nullptr && mask->enabled();
 }
 
+using Catches = std::function<bool(const GameObject&)>;
+
 // Later hits replace earlier ones, so the last one found is the one on top.
-void Visit(GameObject& object, Vec2 point, GameObject*& topmost) {
-    const bool catches = CatchesTouches(object);
+void Visit(GameObject& object, Vec2 point, const Catches& catcher, GameObject*& topmost) {
+    const bool catches = catcher(object);
     const bool masks = HasEnabledMask(object);
     if (catches || masks) {
         const bool inside = PlacementOf(object).ContainsCanvasPoint(point);
@@ -47,7 +50,7 @@ void Visit(GameObject& object, Vec2 point, GameObject*& topmost) {
     for (int i = 0; i < object.ChildCount(); ++i) {
         GameObject* child = object.GetChild(i);
         if (child->activeInHierarchy()) {
-            Visit(*child, point, topmost);
+            Visit(*child, point, catcher, topmost);
         }
     }
 }
@@ -55,11 +58,15 @@ void Visit(GameObject& object, Vec2 point, GameObject*& topmost) {
 }  // namespace
 
 GameObject* TopmostCatcherAt(const GameObject& root, Vec2 canvasPoint) {
+    return TopmostAt(root, canvasPoint, CatchesTouches);
+}
+
+GameObject* TopmostAt(const GameObject& root, Vec2 canvasPoint, const Catches& catches) {
     GameObject* topmost = nullptr;
     for (int i = 0; i < root.ChildCount(); ++i) {
         GameObject* child = root.GetChild(i);
         if (child->activeInHierarchy()) {
-            Visit(*child, canvasPoint, topmost);
+            Visit(*child, canvasPoint, catches, topmost);
         }
     }
     return topmost;

@@ -54,6 +54,18 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return output;
 }
 
+// Closer than this to where it is going, the content is there: the rest
+// would not show.
+constexpr float kRestingDistance = 0.5f;
+
+// A wheel turn eases out: what is left of it shrinks to a third every 0.05 s,
+// smooth yet over within a third of a second.
+constexpr float kWheelEaseSeconds = 0.05f;
+
+// No wheel turns further between two frames; a larger count is bad input and
+// moves the content as far as this.
+constexpr float kMostNotchesAFrame = 100;
+
 // Below a unit a second the content has come to rest.
 float StopWhenSlow(float speed) {
     return std::abs(speed) < 1 ? 0 : speed;
@@ -86,7 +98,7 @@ void FillView(Bounds& content, const Bounds& view, Vec2 pivot) {
 
 bool ScrollView::Measure(Layout& layout) const {
     const GameObject* moved = content.Get();
-    const GameObject* view = viewport.IsSet() ? viewport.Get() : &gameObject();
+    const GameObject* view = viewportObject();
     if (moved == nullptr || view == nullptr) {
         return false;
     }
@@ -134,6 +146,22 @@ Vec2 ScrollView::OffsetToFit(const Layout& layout, Vec2 delta) const {
     return offset;
 }
 
+// A move that would end past an edge ends where a finger pulling that far
+// would hold the content, or at the edge when clamped.
+Vec2 ScrollView::LimitPastEdges(const Layout& layout, Vec2 delta) const {
+    const Vec2 offset = OffsetToFit(layout, delta);
+    if (movementType != ScrollMovement::Elastic) {
+        return Plus(delta, offset);
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        const float over = Axis(offset, axis);
+        if (over != 0) {
+            Axis(delta, axis) += over - RubberDelta(over, Axis(layout.view.Size(), axis));
+        }
+    }
+    return delta;
+}
+
 Vec2 ScrollView::ContentPosition() const {
     const GameObject* moved = content.Get();
     return moved == nullptr ? Vec2{} : Vec2{moved->rect().position.x, moved->rect().position.y};
@@ -178,6 +206,7 @@ void ScrollView::SetNormalizedPosition(Vec2 normalized) {
         if (std::abs(delta) > 0.01f) {
             Axis(position, axis) += delta;
             Axis(velocity_, axis) = 0;
+            Axis(wheelLeft_, axis) = 0;
         }
     }
     SetContentPosition(position);
@@ -190,7 +219,7 @@ void ScrollView::BeginDrag(Vec2 canvasPoint) {
     }
     pointerStart_ = local;
     contentStart_ = ContentPosition();
-    velocity_ = {};
+    StopMovement();
     dragging_ = true;
 }
 
@@ -203,18 +232,58 @@ void ScrollView::Drag(Vec2 canvasPoint) {
     }
     const Vec2 current = ContentPosition();
     const Vec2 pulled = Plus(contentStart_, Minus(local, pointerStart_));
-    Vec2 position{horizontal ? pulled.x : current.x, vertical ? pulled.y : current.y};
-    const Vec2 offset = OffsetToFit(layout, Minus(position, current));
-    position = Plus(position, offset);
-    if (movementType == ScrollMovement::Elastic) {
-        for (int axis = 0; axis < 2; ++axis) {
-            const float over = Axis(offset, axis);
-            if (over != 0) {
-                Axis(position, axis) -= RubberDelta(over, Axis(layout.view.Size(), axis));
-            }
+    const Vec2 wanted{horizontal ? pulled.x : current.x, vertical ? pulled.y : current.y};
+    SetContentPosition(Plus(current, LimitPastEdges(layout, Minus(wanted, current))));
+}
+
+bool ScrollView::TakesWheel(Vec2 notches) const {
+    return IsActiveAndEnabled() && ((horizontal && notches.x != 0) || (vertical && notches.y != 0));
+}
+
+// Turning away from the user shows what lies above: the content moves down.
+Vec2 ScrollView::WheelDistance(Vec2 notches) const {
+    const GameObject* moved = content.Get();
+    if (moved == nullptr) {
+        return {};
+    }
+    // Canvas units along each of the content's own axes, whatever the scale above it.
+    const Affine toCanvas = ParentToCanvas(*moved);
+    const float canvasPerUnitX = std::hypot(toCanvas.a, toCanvas.b);
+    const float canvasPerUnitY = std::hypot(toCanvas.c, toCanvas.d);
+    if (canvasPerUnitX <= 0 || canvasPerUnitY <= 0) {
+        return {};
+    }
+    const auto turned = [](float count) {
+        return std::clamp(count, -kMostNotchesAFrame, kMostNotchesAFrame);
+    };
+    return {horizontal ? -turned(notches.x) * wheelStep / canvasPerUnitX : 0,
+            vertical ? -turned(notches.y) * wheelStep / canvasPerUnitY : 0};
+}
+
+void ScrollView::Wheel(Vec2 notches) {
+    Layout layout;
+    if (!IsActiveAndEnabled() || dragging_ || !Measure(layout)) {
+        return;
+    }
+    velocity_ = {};  // the wheel takes over from a glide, as a finger would
+    wheelLeft_ = LimitPastEdges(layout, Plus(wheelLeft_, WheelDistance(notches)));
+}
+
+void ScrollView::BringToCentre(Vec2 canvasPoint) {
+    Layout layout;
+    Vec2 local;
+    if (!Measure(layout) || !ToContentSpace(canvasPoint, local)) {
+        return;
+    }
+    Vec2 delta;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (AxisEnabled(axis)) {
+            Axis(delta, axis) = Axis(layout.view.Centre(), axis) - Axis(local, axis);
         }
     }
-    SetContentPosition(position);
+    delta = Plus(delta, OffsetToFit(layout, delta));
+    SetContentPosition(Plus(ContentPosition(), delta));
+    StopMovement();
 }
 
 void ScrollView::OnEnable() {
@@ -226,7 +295,7 @@ void ScrollView::OnEnable() {
 
 void ScrollView::OnDisable() {
     dragging_ = false;
-    velocity_ = {};
+    StopMovement();
 }
 
 void ScrollView::PlanWake(WakePlan& plan) const {
@@ -234,7 +303,7 @@ void ScrollView::PlanWake(WakePlan& plan) const {
     if (dragging_ || !Measure(layout)) {
         return;
     }
-    if (velocity_ != Vec2{} || OffsetToFit(layout, {}) != Vec2{}) {
+    if (velocity_ != Vec2{} || wheelLeft_ != Vec2{} || OffsetToFit(layout, {}) != Vec2{}) {
         plan.EveryFrame();
     }
 }
@@ -245,7 +314,9 @@ void ScrollView::OnLatePass() {
         return;
     }
     const float deltaTime = Time::RealDeltaTime();
-    if (deltaTime > 0 && !dragging_) {
+    if (deltaTime > 0 && !dragging_ && wheelLeft_ != Vec2{}) {
+        EaseWheel(deltaTime);  // springing back waits until the wheel's move is done
+    } else if (deltaTime > 0 && !dragging_) {
         Glide(layout, deltaTime);
     } else if (deltaTime > 0 && inertia) {
         // The finger's speed, smoothed over a few frames, becomes the glide.
@@ -273,8 +344,15 @@ void ScrollView::Glide(const Layout& layout, float deltaTime) {
             continue;
         }
         if (movementType == ScrollMovement::Elastic && over != 0) {
-            place = SmoothDamp(place, place + over, speed, elasticity, deltaTime);
+            const float edge = place + over;
+            place = SmoothDamp(place, edge, speed, elasticity, deltaTime);
             speed = StopWhenSlow(speed);
+            // Once slow, the spring creeps the last fraction of a unit for
+            // seconds of frames that show nothing.
+            if (std::abs(edge - place) < kRestingDistance) {
+                place = edge;
+                speed = 0;
+            }
         } else if (inertia) {
             speed = StopWhenSlow(speed * std::pow(decelerationRate, deltaTime));
             place += speed * deltaTime;
@@ -286,6 +364,17 @@ void ScrollView::Glide(const Layout& layout, float deltaTime) {
         position = Plus(position, OffsetToFit(layout, Minus(position, start)));
     }
     SetContentPosition(position);
+}
+
+void ScrollView::EaseWheel(float deltaTime) {
+    const float share = 1 - std::exp(-deltaTime / kWheelEaseSeconds);
+    Vec2 move{wheelLeft_.x * share, wheelLeft_.y * share};
+    const Vec2 rest = Minus(wheelLeft_, move);
+    if (std::hypot(rest.x, rest.y) < kRestingDistance) {
+        move = wheelLeft_;
+    }
+    wheelLeft_ = Minus(wheelLeft_, move);
+    SetContentPosition(Plus(ContentPosition(), move));
 }
 
 // The snapshot is taken before the listeners run, so that a listener's own

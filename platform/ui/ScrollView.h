@@ -29,9 +29,14 @@ struct EnumTraits<ScrollMovement> {
 };
 
 // A scrolled area: its content moves under the viewport by drag, with inertia
-// and elastic edges. Logic may read and set the content position, the velocity
-// and the normalized position, and enable or disable scrolling (a disabled
-// scroll view neither follows a finger nor glides).
+// and elastic edges, and by the mouse wheel. Logic may read and set the
+// content position, the velocity and the normalized position, and enable or
+// disable scrolling (a disabled scroll view neither follows a finger or the
+// wheel nor glides).
+//
+// A wheel notch moves the content `wheelStep` canvas units, eased over a few
+// frames; past an edge it goes no further than a finger's pull would and then
+// springs back (or stops at the edge when clamped).
 //
 // Positions and velocities are those of the content's local position, in its
 // parent's units. The scroll view moves in real time, so it glides on while
@@ -47,14 +52,23 @@ public:
     float elasticity = 0.1f;  // seconds the content takes to spring back
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the velocity left after a second
+    float wheelStep = 320;            // canvas units per wheel notch
     std::vector<Binding> onValueChanged;
     // Code listeners, called after the bindings with the normalized position.
     Event<Vec2> valueChanged;
 
     Vec2 velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
-    void StopMovement() { velocity_ = {}; }
+    // Ends a glide, a spring-back's speed and what is left of a wheel turn.
+    void StopMovement() {
+        velocity_ = {};
+        wheelLeft_ = {};
+    }
     bool IsDragging() const { return dragging_; }
+    // The object whose rectangle shows the content.
+    const GameObject* viewportObject() const {
+        return viewport.IsSet() ? viewport.Get() : &gameObject();
+    }
 
     // 0 shows the content's left or bottom edge, 1 its right or top edge.
     Vec2 normalizedPosition() const;
@@ -64,8 +78,18 @@ public:
     void BeginDrag(Vec2 canvasPoint);
     void Drag(Vec2 canvasPoint);
     void EndDrag() { dragging_ = false; }
+    // Whether a wheel turn moves this scroll view: enabled, along one of its axes.
+    bool TakesWheel(Vec2 notches) const;
+    // Event system side: a wheel turn over the viewport. Ignored while a finger drags.
+    void Wheel(Vec2 notches);
 
-    // Gliding or springing back needs every frame; a drag follows input.
+    // Moves the content so that a canvas point on it sits as near the
+    // viewport's middle as the content's edges allow, and stops any movement.
+    // Works while scrolling is disabled: it stands for scrolling done earlier.
+    void BringToCentre(Vec2 canvasPoint);
+
+    // Gliding, springing back or easing a wheel turn needs every frame; a
+    // drag follows input.
     void PlanWake(WakePlan& plan) const override;
 
     static void Describe(TypeDescription<ScrollView>& d) {
@@ -77,6 +101,7 @@ public:
             .Field("elasticity", &ScrollView::elasticity)
             .Field("inertia", &ScrollView::inertia)
             .Field("decelerationRate", &ScrollView::decelerationRate)
+            .Field("wheelStep", &ScrollView::wheelStep)
             .Field("onValueChanged", &ScrollView::onValueChanged)
             .Operation("StopMovement", &ScrollView::StopMovement);
     }
@@ -106,11 +131,15 @@ private:
     Vec2 OffsetToFit(const Layout& layout, Vec2 delta) const;
     Vec2 ContentPosition() const;
     void SetContentPosition(Vec2 position);
+    Vec2 WheelDistance(Vec2 notches) const;
+    Vec2 LimitPastEdges(const Layout& layout, Vec2 delta) const;
     void Glide(const Layout& layout, float deltaTime);
+    void EaseWheel(float deltaTime);
     void ReportChange(const Layout& layout);
     bool AxisEnabled(int axis) const { return axis == 0 ? horizontal : vertical; }
 
     Vec2 velocity_;
+    Vec2 wheelLeft_;  // distance the wheel has still to move the content
     bool dragging_ = false;
     Vec2 pointerStart_;
     Vec2 contentStart_;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiFixture.h"
 
 namespace {
 
@@ -14,21 +18,24 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "touch 720 1280\n"
         "swipe 100 200 900 200 0.5\n"
         "hold Canvas/Lock 2.5\n"
+        "wheel Canvas/Map/Scroll View -1.5\n"
         "wait 1.5\n"
         "frames 30\n"
         "screenshot shots/level one.png\n"
         "quit\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.commands.size(), 8u);
+    ASSERT_EQ(parsed.commands.size(), 9u);
     EXPECT_EQ(std::get<script::Tap>(parsed.commands[0]).path, "Canvas/Panel Main/Start Button");
     EXPECT_EQ(std::get<script::Touch>(parsed.commands[1]).y, 1280);
     EXPECT_EQ(std::get<script::Swipe>(parsed.commands[2]).seconds, 0.5f);
     EXPECT_EQ(std::get<script::Hold>(parsed.commands[3]).path, "Canvas/Lock");
     EXPECT_EQ(std::get<script::Hold>(parsed.commands[3]).seconds, 2.5f);
-    EXPECT_EQ(std::get<script::Wait>(parsed.commands[4]).seconds, 1.5f);
-    EXPECT_EQ(std::get<script::Frames>(parsed.commands[5]).count, 30);
-    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[6]).file, "shots/level one.png");
-    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[7]));
+    EXPECT_EQ(std::get<script::Wheel>(parsed.commands[4]).path, "Canvas/Map/Scroll View");
+    EXPECT_EQ(std::get<script::Wheel>(parsed.commands[4]).notches, -1.5f);
+    EXPECT_EQ(std::get<script::Wait>(parsed.commands[5]).seconds, 1.5f);
+    EXPECT_EQ(std::get<script::Frames>(parsed.commands[6]).count, 30);
+    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[7]).file, "shots/level one.png");
+    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[8]));
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
@@ -46,6 +53,9 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         {"wait inf\n", "script line 1"},
         {"hold Canvas/Lock -nan\n", "script line 1"},
         {"touch 1e39 0\n", "script line 1"},
+        {"wheel Canvas/Map\n", "script line 1"},
+        {"wheel 2\n", "script line 1"},
+        {"wheel Canvas/Map nan\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto parsed = ParseScript(text);
@@ -53,6 +63,31 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         EXPECT_NE(parsed.error.find(where), std::string::npos) << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
     }
+}
+
+// A masked view over content three views tall, its top shown.
+class ScriptWheelTest : public uitest::UiFixture {
+protected:
+    ScriptWheelTest() {
+        engine::GameObject* view = Box("Scroll View", {720, 1280}, {1000, 1000});
+        view->AddComponent<engine::Mask>();
+        content_ = Engine().CreateObject("Content", view);
+        engine::RectTransform& rect = content_->rect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
+        rect.size = {1000, 3000};
+        content_->AddComponent<engine::Image>();
+        view->AddComponent<engine::ScrollView>()->content = content_;
+        Frames(1);
+    }
+
+    engine::GameObject* content_ = nullptr;
+};
+
+TEST_F(ScriptWheelTest, AWheelLineTurnsTheWheelOverTheObject) {
+    const auto script = ParseScript("wheel Canvas/Scroll View -2\nwait 1\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    EXPECT_EQ(RunScript(Engine(), script), 0);
+    EXPECT_NEAR(content_->rect().position.y, 2 * 320, 0.01f) << "two notches down the content";
 }
 
 }  // namespace

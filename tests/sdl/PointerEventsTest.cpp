@@ -47,6 +47,20 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y, SDL_TouchID
     return event;
 }
 
+SDL_Event Wheel(float x, float y, int mouseX, int mouseY,
+                Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.x = static_cast<Sint32>(x);
+    event.wheel.y = static_cast<Sint32>(y);
+    event.wheel.preciseX = x;
+    event.wheel.preciseY = y;
+    event.wheel.mouseX = mouseX;
+    event.wheel.mouseY = mouseY;
+    event.wheel.direction = direction;
+    return event;
+}
+
 struct Step {
     SDL_Event event;
     std::optional<PointerEvent> expected;
@@ -94,6 +108,16 @@ TEST(PointerTranslator, FingersGetSmallStableIdsAndPositionsFromNormalisedCoordi
     });
 }
 
+TEST(PointerTranslator, WheelTurnsKeepTheirPreciseAmountAndTheSystemsDirection) {
+    Expect({
+        {Wheel(0, 1.5f, 10, 20), PointerEvent{Kind::Wheel, 0, {10, 940}, {0, 1.5f}}},
+        {Wheel(-0.25f, 0, 540, 960), PointerEvent{Kind::Wheel, 0, {540, 0}, {-0.25f, 0}}},
+        // Natural scrolling, as the player set it for every program.
+        {Wheel(0, -1, 0, 0, SDL_MOUSEWHEEL_FLIPPED),
+         PointerEvent{Kind::Wheel, 0, {0, 960}, {0, -1}}},
+    });
+}
+
 class PointerDelivery : public testsupport::EngineFixture {};
 
 TEST_F(PointerDelivery, AClickBetweenTwoFramesReachesTheEngineAsOneTouch) {
@@ -109,6 +133,20 @@ TEST_F(PointerDelivery, AClickBetweenTwoFramesReachesTheEngineAsOneTouch) {
     Frames(1);
     ASSERT_EQ(engine::Input::TouchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(PointerDelivery, WheelTurnsBetweenTwoFramesAddUpInTheNextFrameOnly) {
+    PointerTranslator translator;
+    for (const SDL_Event& event : {Wheel(0, 1, 100, 200), Wheel(0, 0.5f, 120, 260)}) {
+        PointerTranslator::Deliver(*translator.Translate(event, kWidth, kHeight));
+    }
+    EXPECT_TRUE(engine::Input::AwaitsFrame());
+    Frames(1);
+    EXPECT_EQ(engine::Input::WheelNotches(), (Vec2{0, 1.5f}));
+    EXPECT_EQ(engine::Input::WheelPosition(), (Vec2{120, 700})) << "where the pointer was last";
+    EXPECT_FALSE(engine::Input::AwaitsFrame());
+    Frames(1);
+    EXPECT_EQ(engine::Input::WheelNotches(), (Vec2{0, 0}));
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/WakePlan.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/ScreenMapping.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiFixture.h"
 
@@ -13,6 +16,9 @@ namespace {
 using engine::GameObject;
 using engine::ScrollView;
 using engine::Vec2;
+
+constexpr Vec2 kViewCentre{720, 1280};
+constexpr float kStep = 320;
 
 // A 1000 x 1000 view at the canvas centre over content three views tall whose
 // top edge starts at the view's top edge (content y = 0).
@@ -32,6 +38,12 @@ protected:
     }
 
     Vec2 Position() const { return {content_->rect().position.x, content_->rect().position.y}; }
+
+    // The wheel as the window reports it, in notches, at a canvas point.
+    static void TurnWheel(Vec2 canvasPoint, Vec2 notches) {
+        engine::Input::TurnWheel(notches, engine::ScreenMapping::Current().ToWindow(canvasPoint));
+    }
+    static void TurnWheel(Vec2 canvasPoint, float notches) { TurnWheel(canvasPoint, {0, notches}); }
 
     GameObject* view_ = nullptr;
     GameObject* content_ = nullptr;
@@ -169,6 +181,140 @@ TEST_F(ScrollViewTest, ATouchHoldsGlidingContent) {
     driver_.Press({720, 1280});
     Frames(1);
     EXPECT_EQ(scroll_->velocity(), (Vec2{0, 0}));
+}
+
+// The wheel.
+
+struct WheelCase {
+    const char* name;
+    float startY;
+    float notches;
+    float viewScale;  // the view's own scale: the step stays in canvas units
+    float endY;
+};
+
+class WheelStepTest : public ScrollViewTest, public testing::WithParamInterface<WheelCase> {};
+
+TEST_P(WheelStepTest, MovesTheContentByTheStepEasedOverAFewFrames) {
+    const WheelCase& wheel = GetParam();
+    view_->rect().scale = {wheel.viewScale, wheel.viewScale, 1};
+    content_->rect().position.y = wheel.startY;
+    Frames(1);
+    int reports = 0;
+    scroll_->valueChanged.AddListener([&reports](Vec2) { ++reports; });
+
+    TurnWheel(kViewCentre, wheel.notches);
+    Frames(1);
+    const float firstFrame = Position().y;
+    EXPECT_GT(std::abs(firstFrame - wheel.startY), 0) << "moves at once";
+    EXPECT_LT(std::abs(firstFrame - wheel.startY), std::abs(wheel.endY - wheel.startY))
+        << "but not all the way in one frame";
+
+    const int frames = 1 + RunOnDemand(2);
+    EXPECT_NEAR(Position().y, wheel.endY, 0.01f);
+    EXPECT_LT(frames, 30) << "done within half a second, then no frames are planned";
+    EXPECT_EQ(reports, frames) << "one report a frame of change";
+    EXPECT_EQ(Engine().SecondsUntilFrameNeeded(), engine::WakePlan::kNever);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notches, WheelStepTest,
+    testing::Values(WheelCase{"TowardsTheUserShowsWhatLiesBelow", 0, -1, 1, kStep},
+                    WheelCase{"AwayFromTheUserShowsWhatLiesAbove", 1000, 2, 1, 1000 - 2 * kStep},
+                    WheelCase{"ATouchpadsFractionMovesItsShare", 1000, -0.25f, 1, 1000 + kStep / 4},
+                    WheelCase{"UnderAHalvedViewTwiceTheContentsUnits", 0, -1, 0.5f, 2 * kStep}),
+    [](const testing::TestParamInfo<WheelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollViewTest, AWheelPastAnEdgeGoesLessThanAStepBeyondItAndSpringsBack) {
+    float furthest = 0;
+    TurnWheel(kViewCentre, 1);  // at the top, towards what is above it
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        furthest = std::min(furthest, Position().y);
+    }
+    EXPECT_LT(furthest, 0) << "gives a little";
+    EXPECT_GT(furthest, -kStep);
+    EXPECT_NEAR(Position().y, 0, 0.1f) << "and springs back inside";
+
+    TurnWheel(kViewCentre, 50);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1);
+        furthest = std::min(furthest, Position().y);
+    }
+    EXPECT_GT(furthest, -1000) << "never a whole view beyond the edge";
+    Seconds(1);
+    EXPECT_NEAR(Position().y, 0, 0.1f);
+    EXPECT_EQ(Engine().SecondsUntilFrameNeeded(), engine::WakePlan::kNever) << "at rest";
+}
+
+TEST_F(ScrollViewTest, AClampedWheelStopsAtTheEdges) {
+    scroll_->movementType = engine::ScrollMovement::Clamped;
+    TurnWheel(kViewCentre, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        ASSERT_EQ(Position().y, 0) << "frame " << frame;
+    }
+    TurnWheel(kViewCentre, -20);
+    Seconds(1);
+    EXPECT_NEAR(Position().y, 2000, 0.01f) << "the bottom shown";
+}
+
+TEST_F(ScrollViewTest, ADisabledScrollViewIgnoresTheWheel) {
+    scroll_->SetEnabled(false);
+    TurnWheel(kViewCentre, -1);
+    Seconds(1);
+    EXPECT_EQ(Position(), (Vec2{0, 0}));
+}
+
+TEST_F(ScrollViewTest, AWheelOutsideTheViewOrOverWhatCoversItDoesNothing) {
+    TurnWheel({200, 200}, -1);
+    Seconds(1);
+    EXPECT_EQ(Position(), (Vec2{0, 0})) << "outside the view";
+    Box("Window", kViewCentre, {600, 600});
+    TurnWheel(kViewCentre, -1);
+    Seconds(1);
+    EXPECT_EQ(Position(), (Vec2{0, 0})) << "over a window in front of the view";
+}
+
+TEST_F(ScrollViewTest, AViewportThatCatchesNoTouchesStillTakesTheWheel) {
+    view_->GetComponent<engine::Image>()->raycastTarget = false;
+    content_->GetComponent<engine::Image>()->raycastTarget = false;
+    TurnWheel(kViewCentre, -1);
+    Seconds(1);
+    EXPECT_NEAR(Position().y, kStep, 0.01f);
+}
+
+TEST_F(ScrollViewTest, TheWheelLeavesContentAFingerDrags) {
+    driver_.Press({720, 1000});
+    Frames(1);
+    driver_.MoveTo({720, 1400});
+    Frames(1);
+    TurnWheel(kViewCentre, -1);
+    Frames(10);
+    EXPECT_EQ(Position(), (Vec2{0, 400})) << "where the finger holds it";
+}
+
+// A row near the top of the content that scrolls sideways.
+TEST_F(ScrollViewTest, EachTurnGoesToTheNearestScrollViewAlongItsAxis) {
+    GameObject* row = Box("Row", {500, 2800}, {1000, 300}, content_);
+    row->AddComponent<engine::Mask>();
+    GameObject* strip = Box("Strip", {1500, 150}, {3000, 300}, row);
+    auto* sideways = row->AddComponent<ScrollView>();
+    sideways->content = strip;
+    sideways->horizontal = true;
+    sideways->vertical = false;
+    Frames(1);
+    const Vec2 overRow{720, 1780 - 200};
+
+    TurnWheel(overRow, {1, 0});
+    Seconds(1);
+    EXPECT_NEAR(strip->rect().position.x, 1500 - kStep, 0.01f) << "right shows what lies right";
+    EXPECT_EQ(Position(), (Vec2{0, 0}));
+
+    TurnWheel(overRow, -1);
+    Seconds(1);
+    EXPECT_NEAR(Position().y, kStep, 0.01f) << "up and down pass through to the outer view";
+    EXPECT_NEAR(strip->rect().position.x, 1500 - kStep, 0.01f);
 }
 
 }  // namespace
