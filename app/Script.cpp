@@ -80,6 +80,10 @@ bool ParseLine(const std::string& command, const std::string& rest, ScriptComman
             return false;
         }
         out = wheel;
+    } else if (command == "type" && !rest.empty()) {
+        out = script::Type{rest};
+    } else if (command == "enter" && rest.empty()) {
+        out = script::Enter{};
     } else if (command == "wait" && Numbers(words, 1, n) && n[0] >= 0) {
         out = script::Wait{n[0]};
     } else if (command == "frames" && words.size() == 1) {
@@ -114,8 +118,9 @@ ParsedScript ParseScript(const std::string& text) {
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
         ScriptCommand parsedCommand;
         if (!ParseLine(command, rest, parsedCommand)) {
-            static const std::vector<std::string> kCommands{
-                "tap", "touch", "swipe", "hold", "wheel", "wait", "frames", "screenshot", "quit"};
+            static const std::vector<std::string> kCommands{"tap",    "touch",      "swipe", "hold",
+                                                            "wheel",  "type",       "enter", "wait",
+                                                            "frames", "screenshot", "quit"};
             const bool known =
                 std::find(kCommands.begin(), kCommands.end(), command) != kCommands.end();
             parsed.commands.clear();

@@ -26,6 +26,11 @@ struct Wheel {
     std::string path;
     float notches;  // positive away from the user
 };
+// Keyboard entry into the text field being edited; Enter ends the edit.
+struct Type {
+    std::string text;
+};
+struct Enter {};
 struct Wait {
     float seconds;
 };
@@ -38,9 +43,9 @@ struct Screenshot {
 struct Quit {};
 }  // namespace script
 
-using ScriptCommand =
-    std::variant<script::Tap, script::Touch, script::Swipe, script::Hold, script::Wheel,
-                 script::Wait, script::Frames, script::Screenshot, script::Quit>;
+using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
+                                   script::Wheel, script::Type, script::Enter, script::Wait,
+                                   script::Frames, script::Screenshot, script::Quit>;
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiDriver.h"
 
 namespace zintra {
@@ -38,6 +39,14 @@ public:
     bool operator()(const script::Wheel& wheel) {
         driver_.Wheel(wheel.path, wheel.notches);
         return Going();
+    }
+    bool operator()(const script::Type& type) {
+        engine::TextInput::Type(type.text);
+        return RunFrames(1);
+    }
+    bool operator()(const script::Enter&) {
+        engine::TextInput::Submit();
+        return RunFrames(1);
     }
     bool operator()(const script::Wait& wait) {
         // Far beyond any frame limit the count only has to stay representable.

@@ -20,9 +20,14 @@ struct Outcome {
 class GameRunTest : public testing::Test {
 protected:
     Outcome Zintra(const std::string& args) {
-        const std::string command = std::string("'") + ZINTRA_EXECUTABLE +
-                                    "' --headless --data-dir '" + directory.Path().string() +
-                                    "/data' " + args + " 2>&1";
+        // Appended piece by piece: GCC 12 warns falsely on the chained sum.
+        std::string command = "'";
+        command += ZINTRA_EXECUTABLE;
+        command += "' --headless --data-dir '";
+        command += directory.Path().string();
+        command += "/data' ";
+        command += args;
+        command += " 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
             return {-1, "popen failed"};

@@ -19,12 +19,14 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "swipe 100 200 900 200 0.5\n"
         "hold Canvas/Lock 2.5\n"
         "wheel Canvas/Map/Scroll View -1.5\n"
+        "type Zoë  the 2nd\n"
+        "enter\n"
         "wait 1.5\n"
         "frames 30\n"
         "screenshot shots/level one.png\n"
         "quit\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.commands.size(), 9u);
+    ASSERT_EQ(parsed.commands.size(), 11u);
     EXPECT_EQ(std::get<script::Tap>(parsed.commands[0]).path, "Canvas/Panel Main/Start Button");
     EXPECT_EQ(std::get<script::Touch>(parsed.commands[1]).y, 1280);
     EXPECT_EQ(std::get<script::Swipe>(parsed.commands[2]).seconds, 0.5f);
@@ -32,10 +34,12 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(std::get<script::Hold>(parsed.commands[3]).seconds, 2.5f);
     EXPECT_EQ(std::get<script::Wheel>(parsed.commands[4]).path, "Canvas/Map/Scroll View");
     EXPECT_EQ(std::get<script::Wheel>(parsed.commands[4]).notches, -1.5f);
-    EXPECT_EQ(std::get<script::Wait>(parsed.commands[5]).seconds, 1.5f);
-    EXPECT_EQ(std::get<script::Frames>(parsed.commands[6]).count, 30);
-    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[7]).file, "shots/level one.png");
-    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[8]));
+    EXPECT_EQ(std::get<script::Type>(parsed.commands[5]).text, "Zoë  the 2nd");
+    EXPECT_TRUE(std::holds_alternative<script::Enter>(parsed.commands[6]));
+    EXPECT_EQ(std::get<script::Wait>(parsed.commands[7]).seconds, 1.5f);
+    EXPECT_EQ(std::get<script::Frames>(parsed.commands[8]).count, 30);
+    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[9]).file, "shots/level one.png");
+    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[10]));
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
@@ -56,6 +60,8 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         {"wheel Canvas/Map\n", "script line 1"},
         {"wheel 2\n", "script line 1"},
         {"wheel Canvas/Map nan\n", "script line 1"},
+        {"type\n", "script line 1"},
+        {"enter now\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto parsed = ParseScript(text);
