@@ -4,6 +4,7 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "net/SiteSettings.h"
 
@@ -19,8 +20,9 @@ bool ParseNumber(const std::string& text, Number& value) {
 
 bool TakesValue(const std::string& option) {
     static constexpr std::string_view kValueOptions[] = {
-        "--data-dir", "--script",          "--challenge", "--screenshot", "--seed",
-        "--frames",   "--autoplay-misses", "--site",      "--region",
+        "--data-dir", "--script", "--challenge",           "--screenshot",
+        "--seed",     "--frames", "--autoplay-misses",     "--site",
+        "--region",   "--mode",   "--autoplay-challenges",
     };
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) !=
            std::end(kValueOptions);
@@ -44,6 +46,7 @@ std::optional<engine::RegionAnswer> RegionNamed(const std::string& name) {
 const char* RunUsage() {
     return "usage: zintra [--headless] [--data-dir DIR] [--seed N] [--frames N]\n"
            "              [--script FILE] [--challenge NAME] [--autoplay] [--autoplay-misses K]\n"
+           "              [--autoplay-challenges N] [--mode adults|kids]\n"
            "              [--screenshot FILE] [--site URL] [--ads-fail | --ads-no-fill]\n"
            "              [--region eea|other|unknown]\n"
            "       zintra settings list|get KEY|set-int KEY N|set-string KEY TEXT|delete KEY\n"
@@ -110,6 +113,19 @@ ParsedCommandLine ParseRunOptions(const std::vector<std::string>& args) {
             }
             options.autoplayMisses = misses;
             options.autoplay = true;
+        } else if (arg == "--autoplay-challenges") {
+            int challenges;
+            if (!ParseNumber(value(), challenges) || challenges < 1) {
+                return {std::nullopt, "--autoplay-challenges takes a whole number from 1"};
+            }
+            options.autoplayChallenges = challenges;
+            options.autoplay = true;
+        } else if (arg == "--mode") {
+            std::string mode = value();
+            if (mode != "adults" && mode != "kids") {
+                return {std::nullopt, "--mode takes adults or kids"};
+            }
+            options.gameMode = std::move(mode);
         } else {
             return {std::nullopt, "unknown argument " + arg};
         }

@@ -21,6 +21,10 @@ struct RunOptions {
     std::optional<std::string> challenge;
     bool autoplay = false;
     int autoplayMisses = 0;
+    // Challenges the bot plays from the map (without --challenge).
+    int autoplayChallenges = 1;
+    // The game mode a new player's record starts with.
+    std::optional<std::string> gameMode;
     std::optional<std::filesystem::path> screenshot;
     // Root of the maker's site and its statistics endpoint, ending in "/".
     std::optional<std::string> site;

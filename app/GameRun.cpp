@@ -7,8 +7,11 @@
 #include "app/Autoplay.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessRunner.h"
+#include "app/MapAutoplay.h"
 #include "app/ScriptRunner.h"
 #include "challenge/ChallengeStart.h"
+#include "challenge/HandleMaps.h"
+#include "core/ZintraInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -63,9 +66,12 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
         }
         exitCode =
             options.frames ? RunScript(engine, script, *options.frames) : RunScript(engine, script);
-    } else if (options.autoplay) {
+    } else if (options.autoplay && options.challenge) {
         exitCode =
             Autoplay(engine, options.autoplayMisses).Run(options.frames.value_or(kBotFrameLimit));
+    } else if (options.autoplay) {
+        exitCode = MapAutoplay(engine, options.autoplayMisses, options.autoplayChallenges)
+                       .Run(options.frames.value_or(kBotFrameLimit));
     } else {
         RunHeadless(engine, frames);
     }
@@ -90,6 +96,21 @@ int RunWindowedGame(engine::Engine& engine, const RunOptions& options) {
     const int exitCode = engine::sdl::RunWindowed(engine, window);
     engine.SetExternalApps(nullptr);
     return exitCode;
+}
+
+// A player without any record yet starts on the map of the asked mode, as if
+// the mode had been chosen in the accounts window.
+void SelectModeForNewPlayer(const std::string& mode) {
+    ZintraInfo* player = ZintraInfo::instance;
+    HandleMaps* maps = HandleMaps::Instance();
+    if (player == nullptr || maps == nullptr || !player->challenges.empty() ||
+        player->gameMode == mode) {
+        return;
+    }
+    if (engine::Dropdown* selector = maps->dropdown.Get()) {
+        selector->SetValueWithoutNotify(mode == "kids" ? 1 : 0);
+        maps->UpdateValue();
+    }
 }
 
 }  // namespace
@@ -120,6 +141,9 @@ int RunGame(const RunOptions& options) {
     // challenge replaces it before its first frame.
     if (!engine.LoadSceneNow("Menu")) {
         return 1;
+    }
+    if (options.gameMode) {
+        SelectModeForNewPlayer(*options.gameMode);
     }
     if (options.challenge && !StartChallengeNow(*options.challenge)) {
         return 1;

@@ -1,11 +1,10 @@
 #include "challenge/ChallengeComponents.h"
 
 #include "challenge/AccountSettings.h"
-#include "challenge/ChallengeButton.h"
+#include "challenge/ActivePlayerLabel.h"
 #include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/Challenger.h"
-#include "challenge/DemoMenuStandIn.h"
 #include "challenge/HandleMaps.h"
 #include "challenge/HideShowRoads.h"
 #include "challenge/LastChapter.h"
@@ -23,13 +22,12 @@ void RegisterChallengeComponents() {
     auto& registry = engine::ComponentRegistry::Instance();
     registry.Register<ChallengeManager>("ChallengeManager");
     registry.Register<ReLocateChallenge>("ReLocateChallenge");
-    registry.Register<ChallengeButton>("ChallengeButton");
-    registry.Register<DemoMenuStandIn>("DemoMenuStandIn");
     registry.Register<Challenger>("Challenger");
     registry.Register<HandleMaps>("HandleMaps");
     registry.Register<RememberPosition>("RememberPosition");
     registry.Register<HideShowRoads>("HideShowRoads");
     registry.Register<ChallengeLoader>("ChallengeLoader");
+    registry.Register<ActivePlayerLabel>("ActivePlayerLabel");
     registry.Register<ShowLevelInfo>("ShowLevelInfo");
     registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
     registry.Register<LastChapter>("LastChapter");

@@ -2,9 +2,10 @@
 
 namespace zintra {
 
-// Makes the challenge flow known to scene data: "ChallengeManager",
-// "ReLocateChallenge" and "ChallengeButton"; and the map: "Challenger",
-// "HandleMaps", "RememberPosition" and "HideShowRoads".
+// Makes the challenge flow known to scene data: "ChallengeManager" and
+// "ReLocateChallenge"; the map and its windows: "Challenger", "HandleMaps",
+// "RememberPosition", "HideShowRoads", "ChallengeLoader", the information
+// windows and the accounts windows.
 void RegisterChallengeComponents();
 
 }  // namespace zintra

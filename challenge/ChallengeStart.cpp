@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ads/AdManager.h"
+#include "challenge/Challenger.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
@@ -69,41 +70,17 @@ bool PrepareChallenge(const std::string& templateName) {
     return true;
 }
 
-bool InKidsMode() {
-    return ZintraInfo::instance != nullptr && ZintraInfo::instance->gameMode == "kids";
-}
-
-// Whether a rewarded video now stands between the start and the challenge:
-// one that is owed, or one the interval asks for. A video that cannot be
-// shown leaves "_showAd" set and lets the challenge start.
-bool ShowsRewardedAdFirst() {
-    engine::SettingsStore& settings = engine::Engine::Current().settings();
-    if (!Welkap::adsReady || InKidsMode()) {
-        engine::Log::Debug("Start Challenge without an Ad...");
-        return false;
-    }
-    if (settings.Has("_showAd")) {
-        engine::Log::Debug("Start a Rewarded Ad: _showAd...");
-    } else {
-        settings.SetInt("_chaptersPlayed", settings.GetInt("_chaptersPlayed") + 1);
-        const int played = settings.GetInt("_chaptersPlayed");
-        // An interval of 0 or below never asks.
-        if (Welkap::adsInterval <= 0 || played % Welkap::adsInterval != 0) {
-            return false;
-        }
-        settings.SetString("_showAd", "true");
-        engine::Log::Debug("Start a Rewarded Ad: Welkap.adsInterval...");
-    }
-    if (AdManager::instance != nullptr && AdManager::instance->ShowRewardedAd()) {
-        return true;
-    }
-    engine::Log::Debug("No Rewarded Ad could be shown -> Start Challenge without an Ad...");
-    return false;
-}
-
 }  // namespace
 
+// The map's node that starts the template gives the name; a template that no
+// node starts is named the way the map names its chapters.
 std::string NodeNameForTemplate(const std::string& templateName) {
+    for (const Challenger* node :
+         engine::Engine::Current().SceneRoot().GetComponentsInChildren<Challenger>()) {
+        if (node->loadChallenge == templateName) {
+            return node->gameObject().name();
+        }
+    }
     const auto underscore = templateName.rfind('_');
     if (underscore != std::string::npos && underscore > 0 && underscore + 1 < templateName.size()) {
         const std::string digits = templateName.substr(underscore + 1);
@@ -119,21 +96,6 @@ bool StartChallenge(const std::string& templateName) {
     if (!PrepareChallenge(templateName)) {
         return false;
     }
-    engine::Engine::Current().LoadScene("Challenge");
-    return true;
-}
-
-bool LaunchChallenge(const std::string& templateName) {
-    if (AdManager::instance != nullptr) {
-        AdManager::instance->LogAdSettings();
-    }
-    if (!RecordStart(templateName)) {
-        return false;
-    }
-    if (ShowsRewardedAdFirst()) {
-        return true;
-    }
-    MarkNotLastChallenge();
     engine::Engine::Current().LoadScene("Challenge");
     return true;
 }

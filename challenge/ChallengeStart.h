@@ -5,8 +5,10 @@
 namespace zintra {
 
 // The node name a challenge template is played under when it is started
-// without the map: "BAT_05" plays as "Bat Island - Chapter 5", any other
-// template NAME as "NAME Island - Chapter 1".
+// without the map's pop-up: the name of the loaded scene's node that starts
+// it ("HORSE_01" is "Swimming Horse - Chapter 1"); a template that no node
+// starts is named as the map names chapters ("DEMO_05" plays as "Demo Island
+// - Chapter 5", any other NAME as "NAME Island - Chapter 1").
 std::string NodeNameForTemplate(const std::string& templateName);
 
 // Starts the challenge template straight away, without an ad: the node's
@@ -19,12 +21,5 @@ bool StartChallenge(const std::string& templateName);
 // The same with the challenge scene built at once, so that no frame of the
 // scene before it runs or shows; for start-up, outside a frame.
 bool StartChallengeNow(const std::string& templateName);
-
-// The start from a menu entry, as the map's launcher does it: the ad settings
-// are logged and the start recorded; then, in the adults mode once the ad
-// scheduler is ready, a rewarded video that is owed or that the ad interval
-// asks for shows first (its completion enters the challenge). Without one the
-// challenge scene loads at the end of the frame.
-bool LaunchChallenge(const std::string& templateName);
 
 }  // namespace zintra

@@ -7,10 +7,28 @@ namespace {
 using zintra::ParseRunOptions;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto parsed =
-        ParseRunOptions({"--headless", "--data-dir", "d", "--seed", "7", "--frames", "30",
-                         "--challenge", "BAT_05", "--autoplay-misses", "1", "--screenshot", "s.png",
-                         "--script", "play.txt", "--ads-no-fill", "--region", "eea"});
+    const auto parsed = ParseRunOptions({"--headless",
+                                         "--data-dir",
+                                         "d",
+                                         "--seed",
+                                         "7",
+                                         "--frames",
+                                         "30",
+                                         "--challenge",
+                                         "BAT_05",
+                                         "--autoplay-misses",
+                                         "1",
+                                         "--screenshot",
+                                         "s.png",
+                                         "--script",
+                                         "play.txt",
+                                         "--ads-no-fill",
+                                         "--region",
+                                         "eea",
+                                         "--mode",
+                                         "kids",
+                                         "--autoplay-challenges",
+                                         "4"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
     EXPECT_TRUE(o.headless);
@@ -24,12 +42,16 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.script->string(), "play.txt");
     EXPECT_EQ(o.adsFill, engine::SimulatedFill::NoFill);
     EXPECT_EQ(o.region, engine::RegionAnswer::InEEA);
+    EXPECT_EQ(o.gameMode, "kids");
+    EXPECT_EQ(o.autoplayChallenges, 4);
 
     const auto plain = ParseRunOptions({"--ads-fail", "--region", "other"});
     ASSERT_TRUE(plain.options) << plain.error;
     EXPECT_EQ(plain.options->adsFill, engine::SimulatedFill::Fail);
     EXPECT_EQ(plain.options->region, engine::RegionAnswer::NotInEEA);
     EXPECT_EQ(ParseRunOptions({}).options->region, std::nullopt);
+    EXPECT_EQ(ParseRunOptions({}).options->autoplayChallenges, 1);
+    EXPECT_EQ(ParseRunOptions({}).options->gameMode, std::nullopt);
 }
 
 TEST(CommandLineTest, RejectsWhatItCannotRead) {
@@ -44,6 +66,8 @@ TEST(CommandLineTest, RejectsWhatItCannotRead) {
                                                                   {"--region"},
                                                                   {"--region", "EEA"},
                                                                   {"--ads-fail", "--ads-no-fill"},
+                                                                  {"--mode", "Kids"},
+                                                                  {"--autoplay-challenges", "0"},
                                                                   {"--bogus"},
                                                                   {"stray"}}) {
         const auto parsed = ParseRunOptions(args);

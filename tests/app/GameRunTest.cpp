@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/ScriptRunner.h"
@@ -28,6 +29,9 @@ protected:
         command += "/data' ";
         command += args;
         command += " 2>&1";
+        return Run(command);
+    }
+    static Outcome Run(const std::string& command) {
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) {
             return {-1, "popen failed"};
@@ -39,6 +43,17 @@ protected:
         }
         const int status = pclose(pipe);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+
+    Outcome Settings(const std::string& args) {
+        std::string command = "'";
+        command += ZINTRA_EXECUTABLE;
+        command += "' settings ";
+        command += args;
+        command += " --data-dir '";
+        command += directory.Path().string();
+        command += "/data' 2>&1";
+        return Run(command);
     }
 
     test_support::TempDirectory directory;
@@ -56,6 +71,38 @@ TEST_F(GameRunTest, AScriptThatIsAFolderIsRefused) {
     const Outcome run = Zintra("--script '" + directory.Path().string() + "'");
     EXPECT_EQ(run.exitCode, 2) << run.output;
     EXPECT_NE(run.output.find("is a folder"), std::string::npos) << run.output;
+}
+
+// The bot on the map, from an empty store: each challenge it plays leaves a
+// starred record, and the map's save has made them permanent when it ends.
+TEST_F(GameRunTest, TheBotPlaysFromTheMapOfEitherModeAndTheNextNodeFollows) {
+    struct Case {
+        const char* args;
+        std::size_t results;
+        const char* lastPlayed;
+        const char* nextChallenge;
+    };
+    for (const Case& c :
+         {Case{"--autoplay --autoplay-challenges 3 --seed 3", 3, "Hare Island - Chapter 3",
+               "\"firstAdultsChallenge\": \"Hare Island - Chapter 4\""},
+          Case{"--autoplay --mode kids --seed 4", 1, "Whale Island - Chapter 1",
+               "\"firtKidsChallenge\": \"Whale Island - Chapter 2\""}}) {
+        SCOPED_TRACE(c.args);
+        std::filesystem::remove_all(directory.Path() / "data");
+        const Outcome run = Zintra(c.args);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        std::size_t results = 0;
+        for (std::size_t at = run.output.find("\nresult: "); at != std::string::npos;
+             at = run.output.find("\nresult: ", at + 1)) {
+            ++results;
+        }
+        EXPECT_EQ(results, c.results) << run.output;
+        EXPECT_NE(run.output.find(std::string("result: challenge=") + c.lastPlayed + " score="),
+                  std::string::npos)
+            << run.output;
+        const Outcome record = Settings("get _Player1");
+        EXPECT_NE(record.output.find(c.nextChallenge), std::string::npos) << record.output;
+    }
 }
 
 TEST_F(GameRunTest, AMissingValueIsRefusedWithTheUsage) {

@@ -12,25 +12,35 @@ namespace {
 
 using zintra::Welkap;
 
-// The menu shows, the mode button applies the game mode four more times, so
-// that the scheduler enables ads; the sixth start since the last video is due
-// for one, which is skipped.
-constexpr const char* kSkipDueVideo = R"(tap Canvas/Mode Button
-tap Canvas/Mode Button
-tap Canvas/Mode Button
-tap Canvas/Mode Button
+// The menu shows; in the accounts window the map is switched four times, each
+// switch handing the mode to the scheduler, so that it enables ads; the sixth
+// start since the last video is due for one, which is skipped.
+constexpr const char* kSkipDueVideo = R"(wait 2
+tap Canvas/Button Settings
+wait 1
+tap Canvas/Accounts Container/Panel/Mode/Selector
+tap Dropdown List/Item 1: Kids
+tap Canvas/Accounts Container/Panel/Mode/Selector
+tap Dropdown List/Item 0: Adults
+tap Canvas/Accounts Container/Panel/Mode/Selector
+tap Dropdown List/Item 1: Kids
+tap Canvas/Accounts Container/Panel/Mode/Selector
+tap Dropdown List/Item 0: Adults
+tap Canvas/Accounts Container/Panel/OK
 wait 3
-tap Canvas/Demo List/DEMO_01
+tap Canvas/Panel Main/Scroll View/Viewport/Content/Hare Island/Challenges/Hare Island - Chapter 1
+wait 1
+tap Canvas/Challenge Container/Window/Unlocked/Play
 wait 1
 tap Ads/Rewarded Video/Skip
 wait 1
 )";
 
-// The skipped-ad window closes; the next start asks for the owed video, which
-// is watched to its end.
+// The skipped-ad window closes over the pop-up, still open; the next press of
+// play asks for the owed video, which is watched to its end.
 constexpr const char* kCompleteOwedVideo = R"(tap Canvas/Skipped Ad Container/Panel/Close
 wait 2
-tap Canvas/Demo List/DEMO_01
+tap Canvas/Challenge Container/Window/Unlocked/Play
 wait 6
 tap Ads/Rewarded Video/Close
 frames 3

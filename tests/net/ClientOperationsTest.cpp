@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "challenge/ChallengeButton.h"
+#include "challenge/ChallengeLoader.h"
 #include "net/ChapterCode.h"
 #include "net/NetFixture.h"
 #include "platform/services/BrowserOptions.h"
@@ -62,12 +62,14 @@ TEST_F(ClientOperationsTest, AChallengeStartIsCountedUnderItsChapterCode) {
     EXPECT_EQ(log_.debug.back(), "Form upload complete!");
 }
 
-TEST_F(ClientOperationsTest, PlayingADemoEntryCountsItsChapter) {
+TEST_F(ClientOperationsTest, PlayOnAMapNodeCountsItsChapterOncePerStart) {
     StartedClient();
     CreatePlayer("Ann");
-    auto* entry = Engine().CreateObject("Entry")->AddComponent<zintra::ChallengeButton>();
-    entry->challenge = "BAT_05";
-    entry->Play();
+    engine::GameObject* node = Engine().CreateObject("Bat Island - Chapter 5");
+    auto* popUp = Engine().CreateObject("Pop-up")->AddComponent<zintra::ChallengeLoader>();
+    popUp->clickedChallenge = engine::Handle<engine::GameObject>(node);
+    popUp->IncreaseChapter();
+    popUp->IncreaseChapter();
     Frames(2);
     EXPECT_EQ(SentSinceStart(), (std::vector<std::string>{"wk_IncreaseChapter BAT_05"}));
 }

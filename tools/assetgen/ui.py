@@ -107,6 +107,23 @@ def speaker():
     return s.finish()
 
 
+def players():
+    """Two heads and shoulders: the accounts window's button."""
+    return _white_icon(lambda p: (p.circle(96, 86, 40), p.chord(96, 206, 74, 180, 360),
+                                  p.circle(170, 100, 34), p.chord(170, 206, 62, 180, 360)))
+
+
+def totals():
+    """Three rising bars: the player totals' button."""
+    return _white_icon(lambda p: (p.rounded_rect((44, 146, 88, 210), 10), p.rounded_rect((106, 98, 150, 210), 10),
+                                  p.rounded_rect((168, 46, 212, 210), 10)))
+
+
+def info():
+    """A lower-case i: an information toggle."""
+    return _white_icon(lambda p: (p.circle(128, 62, 26), p.rounded_rect((104, 104, 152, 214), 16)))
+
+
 def blocker():
     return Image.new("RGBA", (4, 4), (255, 255, 255, 255))
 
@@ -223,4 +240,7 @@ PICTURES = {
     "Sprites/UI/Banner.png": banner,
     "Sprites/UI/Clock.png": timer,
     "Sprites/UI/Speaker.png": speaker,
+    "Sprites/UI/Players.png": players,
+    "Sprites/UI/Totals.png": totals,
+    "Sprites/UI/Info.png": info,
 }
