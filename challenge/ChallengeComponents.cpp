@@ -4,6 +4,7 @@
 #include "challenge/ChallengeButton.h"
 #include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
+#include "challenge/ChallengePopUpOpener.h"
 #include "challenge/Challenger.h"
 #include "challenge/DemoMenuStandIn.h"
 #include "challenge/HandleMaps.h"
@@ -30,6 +31,7 @@ void RegisterChallengeComponents() {
     registry.Register<RememberPosition>("RememberPosition");
     registry.Register<HideShowRoads>("HideShowRoads");
     registry.Register<ChallengeLoader>("ChallengeLoader");
+    registry.Register<ChallengePopUpOpener>("ChallengePopUpOpener");
     registry.Register<ShowLevelInfo>("ShowLevelInfo");
     registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
     registry.Register<LastChapter>("LastChapter");
