@@ -54,6 +54,3 @@ def to_picture(x, y):
     """Section units to pixels of a section picture (origin top-left, y down)."""
     return (x + WIDTH / 2) * PICTURE_SCALE, (HEIGHT / 2 - y) * PICTURE_SCALE
 
-
-def from_picture(px, py):
-    return px / PICTURE_SCALE - WIDTH / 2, HEIGHT / 2 - py / PICTURE_SCALE
