@@ -4,6 +4,7 @@
 #include "challenge/ActivePlayerLabel.h"
 #include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
+#include "challenge/ChallengePopUpOpener.h"
 #include "challenge/Challenger.h"
 #include "challenge/HandleMaps.h"
 #include "challenge/HideShowRoads.h"
@@ -28,6 +29,7 @@ void RegisterChallengeComponents() {
     registry.Register<HideShowRoads>("HideShowRoads");
     registry.Register<ChallengeLoader>("ChallengeLoader");
     registry.Register<ActivePlayerLabel>("ActivePlayerLabel");
+    registry.Register<ChallengePopUpOpener>("ChallengePopUpOpener");
     registry.Register<ShowLevelInfo>("ShowLevelInfo");
     registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
     registry.Register<LastChapter>("LastChapter");

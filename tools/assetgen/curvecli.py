@@ -1,5 +1,6 @@
 """Command line of the curve's generator: expands the difficulty table and
-writes what the islands need under --out."""
+writes what the islands need under --out: templates, the list of islands, the
+map sections, and the previews, island and road pictures."""
 
 import argparse
 import json
@@ -9,7 +10,7 @@ import sys
 import time
 from pathlib import Path
 
-from . import curve, curvefiles, islandart, previews, templates
+from . import curve, curvefiles, islandart, mapsections, previews, roadart, roadpath, templates
 
 PACKAGE_DIR = Path(__file__).resolve().parent
 
@@ -71,12 +72,27 @@ def _write_if_changed(target, text):
     return 1
 
 
-def _write_documents(out, expanded):
+def _roads(expanded):
+    """Each island's road and node places, by island code."""
+    roads = {}
+    for row, challenges in expanded:
+        code = row["code"]
+        if code not in islandart.ISLANDS:
+            raise ValueError(f"{row['island']}: no island picture is drawn for the code {code}")
+        try:
+            roads[code] = roadpath.lay_out(islandart.coast(code), len(challenges))
+        except ValueError as error:
+            raise ValueError(f"{row['island']}: {error}") from error
+    return roads
+
+
+def _write_documents(out, expanded, roads):
     files = curvefiles.template_files(expanded)
     files[curvefiles.ISLAND_LIST] = curvefiles.island_list(expanded)
+    files.update(mapsections.section_files(files[curvefiles.ISLAND_LIST], roads))
     written = sum(_write_if_changed(out / path, curvefiles.to_text(doc)) for path, doc in files.items())
     removed = 0
-    for folder in (curvefiles.CHALLENGES, curvefiles.LEVELS):
+    for folder in (curvefiles.CHALLENGES, curvefiles.LEVELS, mapsections.SECTIONS):
         for file in (out / folder).glob("*.json"):
             if f"{folder}/{file.name}" not in files:
                 file.unlink()
@@ -99,23 +115,35 @@ def _save(image, out):
     os.replace(temporary, out)
 
 
+PAINTERS = {"island": islandart.picture, "road": roadart.picture, "preview": previews.render}
+
+
 def _run_job(job):
     kind, out, arguments = job
     try:
-        image = islandart.picture(*arguments) if kind == "island" else previews.render(*arguments)
-        _save(image, Path(out))
+        _save(PAINTERS[kind](*arguments), Path(out))
         return None
     except Exception as error:  # one failing picture must not hide the others
         return f"{out}: {error}"
 
 
-def _picture_jobs(source, out, table_path, expanded):
-    code = [str(PACKAGE_DIR / name) for name in ("previews.py", "islandart.py", "curve.py", "curvecli.py")]
+def _sources(*names):
+    return [str(PACKAGE_DIR / name) for name in names]
+
+
+def _picture_jobs(source, out, table_path, expanded, roads):
+    code = _sources("previews.py", "islandart.py", "curve.py", "curvecli.py")
+    # The road's course follows the island's outline and its number of nodes.
+    course = [str(table_path), *_sources("islandart.py", "roadpath.py", "sectionlayout.py", "paint.py")]
     layouts = source / "templates" / "Layouts"
     jobs = []
     for row, challenges in expanded:
-        target = out / f"{curvefiles.ISLAND_PICTURES}/{row['code']}.png"
-        jobs.append((("island", str(target), (row["code"],)), [str(PACKAGE_DIR / "islandart.py")]))
+        island, road = row["code"], roads[row["code"]]
+        target = out / f"{curvefiles.ISLAND_PICTURES}/{island}.png"
+        jobs.append((("island", str(target), (island, row["island"], road)), [*course, *_sources("emoji.py")]))
+        target = out / f"{mapsections.road_picture(island)}.png"
+        sand = islandart.ISLANDS[island].sand
+        jobs.append((("road", str(target), (sand, road.points)), [*course, *_sources("roadart.py")]))
         for challenge in challenges:
             layout, deck = _first_table(source, challenge)
             deck_list = _read(source / "decks" / f"{deck}.json")["pictures"]
@@ -140,8 +168,13 @@ def main(argv):
         print(f"generate_curve: error: {line}", file=sys.stderr)
     if faults:
         return 1
-    written, removed = _write_documents(out, expanded)
-    stale, total = _picture_jobs(source, out, args.table.resolve(), expanded)
+    try:
+        roads = _roads(expanded)
+    except ValueError as error:
+        print(f"generate_curve: error: {error}", file=sys.stderr)
+        return 1
+    written, removed = _write_documents(out, expanded, roads)
+    stale, total = _picture_jobs(source, out, args.table.resolve(), expanded, roads)
     if len(stale) > 1 and args.jobs > 1:
         with multiprocessing.get_context("fork").Pool(args.jobs) as pool:
             errors = [line for line in pool.map(_run_job, stale, chunksize=4) if line]

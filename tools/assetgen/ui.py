@@ -152,6 +152,71 @@ def node_locked():
     return s.finish()
 
 
+NODE_PICTURE = 192
+
+
+def node_ring():
+    """A map node's outer layer: a plump white disc with a shaded rim, tinted
+    by the node's state; the inner layer sits in its middle."""
+    s = Sketch(NODE_PICTURE, NODE_PICTURE)
+    middle = NODE_PICTURE / 2
+    disc = s.mask(lambda p: p.circle(middle, middle - 2, 88))
+    s.shadow(disc, dy=5, blur=5, opacity=0.45, colour=(10, 20, 10, 255))
+    s.fill(disc, s.vertical_gradient((255, 255, 255, 255), (200, 204, 212, 255), 4, 180))
+    s.inner_shade(disc, blur=6, opacity=0.45, colour=(40, 44, 56, 255), dy=-5)
+    return s.finish()
+
+
+def node_disc():
+    """A map node's inner layer: a white disc that looks set into the ring."""
+    s = Sketch(NODE_PICTURE, NODE_PICTURE)
+    middle = NODE_PICTURE / 2
+    disc = s.mask(lambda p: p.circle(middle, middle, 90))
+    s.fill(disc, s.vertical_gradient((226, 230, 236, 255), (255, 255, 255, 255), 6, 186))
+    s.inner_shade(disc, blur=7, opacity=0.5, colour=(30, 34, 44, 255), dy=6)
+    return s.finish()
+
+
+def node_rim():
+    """Drawn over a node's layers, untinted: a light outline round the ring
+    and a sheen across its top, so that a dark node still reads as a button."""
+    s = Sketch(NODE_PICTURE, NODE_PICTURE)
+    middle = NODE_PICTURE / 2
+    disc = s.mask(lambda p: p.circle(middle, middle - 2, 88))
+    s.stroke_ring(disc, 5, (255, 250, 236, 255), 0.95)
+    sheen = s.mask(lambda p: p.ellipse((middle - 58, middle - 80, middle + 58, middle - 20)))
+    s.fill(sheen, s.vertical_gradient((255, 255, 255, 255), (255, 255, 255, 0), middle - 80, middle - 20), 0.32)
+    return s.finish()
+
+
+def node_star():
+    """A node's star, white so that its tint shows whether it is earned, with
+    a dark edge that keeps it visible on any ground."""
+    size = 128
+    s = Sketch(size, size)
+    corner = 8
+    star = s.mask(lambda p: p.rounded_polygon(star_points(size / 2, size / 2 + 4, 56 - corner, (56 - corner) * 0.5), corner))
+    s.shadow(star, dy=3, blur=3, opacity=0.5, colour=(10, 16, 30, 255))
+    s.fill(star, s.vertical_gradient((255, 255, 255, 255), (226, 230, 238, 255), 10, 118))
+    s.stroke_ring(star, 4, (70, 76, 92, 255), 0.9)
+    return s.finish()
+
+
+def eye():
+    """The road button's icon: an eye, for the looks it shows and hides."""
+    s = Sketch(ICON, ICON)
+    middle = ICON / 2
+    lens = s.intersect(s.mask(lambda p: p.circle(middle, middle + 70, 128)),
+                       s.mask(lambda p: p.circle(middle, middle - 70, 128)))
+    eye = s.minus(lens, s.shrunk(lens, 16))
+    iris = s.mask(lambda p: p.circle(middle, middle, 36))
+    shape = s.union(eye, iris)
+    s.shadow(shape, **ICON_SHADOW)
+    s.fill(shape, s.vertical_gradient((255, 255, 255, 255), (230, 234, 242, 255)))
+    s.fill(s.mask(lambda p: p.circle(middle + 12, middle - 12, 11)), (150, 160, 180, 255))
+    return s.finish()
+
+
 BANNER_RISE = 18
 
 
@@ -237,6 +302,11 @@ PICTURES = {
     "Sprites/UI/Blocker.png": blocker,
     "Sprites/UI/Node.png": node,
     "Sprites/UI/NodeLocked.png": node_locked,
+    "Sprites/UI/NodeRing.png": node_ring,
+    "Sprites/UI/NodeDisc.png": node_disc,
+    "Sprites/UI/NodeRim.png": node_rim,
+    "Sprites/UI/NodeStar.png": node_star,
+    "Sprites/UI/Eye.png": eye,
     "Sprites/UI/Banner.png": banner,
     "Sprites/UI/Clock.png": timer,
     "Sprites/UI/Speaker.png": speaker,
