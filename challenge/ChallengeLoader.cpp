@@ -181,6 +181,13 @@ void ChallengeLoader::StartChallengeDelayed() {
         AcceptPresses();
         return;
     }
+    // A node whose challenge does not exist starts nothing: the map stays usable.
+    if (!engine::Engine::Current().resources().HasTemplate(node->loadChallenge)) {
+        engine::Log::Error("Node " + clickedChallenge->name() + ": its challenge template '" +
+                           node->loadChallenge + "' does not exist; it cannot start");
+        AcceptPresses();
+        return;
+    }
     if (AdManager::instance != nullptr) {
         AdManager::instance->LogAdSettings();
     }

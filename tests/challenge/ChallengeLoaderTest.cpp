@@ -292,4 +292,21 @@ TEST_F(ChallengeLoaderTest, AMissingTemplateGivesTheDefaultSecondStarScore) {
         "No second-star score in the challenge template 'NO_SUCH_TEMPLATE': the default applies"));
 }
 
+TEST_F(ChallengeLoaderTest, ANodeWithoutAnExistingTemplateStartsNothingAndTheMapGoesOn) {
+    Welkap::adsReady = true;
+    store.SetInt("_chaptersPlayed", 2);
+    for (const char* missing : {"NO_SUCH_TEMPLATE", ""}) {
+        SCOPED_TRACE(missing);
+        Tap(Node(kNode, true, missing));
+        PopUp().StartChallengeFromButton();
+        Seconds(0.3);
+        EXPECT_EQ(Engine().LoadedSceneName(), "Menu");
+        EXPECT_TRUE(log_.HasError(std::string("Node ") + kNode + ": its challenge template '" +
+                                  missing + "' does not exist; it cannot start"));
+        EXPECT_EQ(Player().GetChallengeVisits(kNode), 0);
+        EXPECT_EQ(store.GetInt("_chaptersPlayed"), 2) << "nothing counted for the ad interval";
+    }
+    EXPECT_TRUE(PressPlay().entered) << "a node with its challenge still starts";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
 #include "support/GameComponents.h"
@@ -163,6 +164,46 @@ TEST_F(ShippedMapTest, TheAccountsWindowSwitchesToTheKidsMap) {
     EXPECT_EQ(Engine().Find(std::string(kContent) + "/Hare Island"), nullptr);
     EXPECT_TRUE(Node("Whale Island", 1).unlocked);
     EXPECT_EQ(Label(NodePath("Scallop Island", 15)), "45");
+    EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
+}
+
+// Names as players type them: kept whole in the record, cut where shown.
+TEST_F(ShippedMapTest, ANameOfAnyLengthOrScriptIsStoredWholeAndShownWithinItsBox) {
+    OpenMenu();
+    engine::UiDriver driver = Driver();
+    ASSERT_TRUE(driver.Tap("Canvas/Button Settings"));
+    Seconds(0.5);
+    const std::string longName(500, 'W');
+    for (const std::string& name :
+         {std::string("Zoë 🦊🐙"), std::string("שלום עולם"), longName, std::string("   ")}) {
+        SCOPED_TRACE(name.substr(0, 20));
+        ASSERT_TRUE(driver.Tap("Canvas/Accounts Container/Panel/Rename"));
+        engine::TextInput::Type(name);
+        engine::TextInput::Submit();
+        Frames(2);
+        EXPECT_EQ(ZintraInfo::instance->playerName, name);
+        EXPECT_NE(store_.GetString("_Player1").find(name), std::string::npos);
+        const std::string shown = Label("Canvas/Accounts Container/Panel/Active Name");
+        EXPECT_EQ(shown, name.size() > 30 ? shown : name);
+        EXPECT_LT(shown.size(), 40U) << "a long name is cut";
+    }
+    EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
+}
+
+TEST_F(ShippedMapTest, ARecordOfAChallengeNoIslandHoldsIsKeptAndIgnored) {
+    store_.SetString("_Player1", R"({"playerName": "Ann", "challenges": [
+        {"alias": "Atlantis - Chapter 9", "score": 500, "stars": 3, "visits": 4},
+        {"alias": "Hare Island - Chapter 1", "score": 80, "stars": 2, "visits": 1}]})");
+    store_.SetString("_ActivePlayer", "_Player1");
+    OpenMenu();
+    engine::UiDriver driver = Driver();
+    ASSERT_TRUE(driver.Tap("Canvas/Button Player Info"));
+    Seconds(0.5);
+    EXPECT_EQ(Label("Canvas/Player Info Container/Panel/Chapters Row/Chapters"), "1");
+    EXPECT_EQ(Label("Canvas/Player Info Container/Panel/Score Row/Score"), "80");
+    EXPECT_NE(store_.GetString("_Player1").find("Atlantis - Chapter 9"), std::string::npos)
+        << "the map's save keeps it";
+    EXPECT_EQ(ZintraInfo::instance->firstAdultsChallenge, "Hare Island - Chapter 2");
     EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
 }
 
