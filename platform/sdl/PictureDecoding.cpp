@@ -10,6 +10,8 @@
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SurfaceHalving.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectGeometry.h"
 
 namespace engine::sdl {
 namespace {
@@ -70,6 +72,40 @@ int DecodeFilesAhead(void* state) {
     return 0;
 }
 
+struct CanvasBox {
+    float left, bottom, right, top;
+};
+
+CanvasBox BoxOf(const GameObject& object) {
+    const auto corners = PlacementOf(object).CanvasCorners();
+    CanvasBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const Vec2& corner : corners) {
+        box = {std::min(box.left, corner.x), std::min(box.bottom, corner.y),
+               std::max(box.right, corner.x), std::max(box.top, corner.y)};
+    }
+    return box;
+}
+
+bool Apart(const CanvasBox& a, const CanvasBox& b) {
+    return a.right < b.left || b.right < a.left || a.top < b.bottom || b.top < a.bottom;
+}
+
+// On the canvas and inside every mask above it: a tall scroll view's content
+// out of sight is left to be decoded when it comes into view.
+bool InSight(const GameObject& object) {
+    const CanvasBox box = BoxOf(object);
+    if (Apart(box, {0, 0, kCanvasSize.x, kCanvasSize.y})) {
+        return false;
+    }
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        const auto* mask = up->GetComponent<Mask>();
+        if (mask != nullptr && mask->IsActiveAndEnabled() && Apart(box, BoxOf(*up))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 DecodedPicture DecodePicture(const std::string& file) {
@@ -80,6 +116,7 @@ std::vector<std::string> PicturesShown(const GameObject& root) {
     std::vector<std::string> files;
     for (const Image* image : root.GetComponentsInChildren<Image>()) {
         if (image->IsActiveAndEnabled() && image->picture && !image->picture->file.empty() &&
+            InSight(image->gameObject()) &&
             std::find(files.begin(), files.end(), image->picture->file) == files.end()) {
             files.push_back(image->picture->file);
         }

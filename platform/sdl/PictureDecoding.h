@@ -21,7 +21,7 @@ using DecodedLevels = std::vector<DecodedPicture>;
 DecodedPicture DecodePicture(const std::string& file);
 
 // The files of the pictures that the enabled images of active objects under
-// the root show, each once.
+// the root show on the canvas, inside their masks, each once.
 std::vector<std::string> PicturesShown(const GameObject& root);
 
 // Decoding ahead: at start-up, while the display connects, the first scene's

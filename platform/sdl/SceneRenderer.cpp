@@ -131,16 +131,22 @@ CopyPlacement PlaceCopy(const WindowCorners& c, const TurnedRect& turned,
     return {dst, 0, static_cast<SDL_RendererFlip>(flip)};
 }
 
+bool WhollyOutside(const PixelRect& box, const PixelRect& clip) {
+    return box.x >= clip.x + clip.w || box.x + box.w < clip.x || box.y >= clip.y + clip.h ||
+           box.y + box.h < clip.y;
+}
+
 // Adds the quad unless it lies wholly outside its clip. A quad of no width
 // stays: the renderer fills a line of one pixel for it.
 void AddVisible(DrawList& out, const DrawCommand& command) {
-    const PixelRect box = BoundingBox(command.corners);
-    const PixelRect& clip = command.clip;
-    if (box.x >= clip.x + clip.w || box.x + box.w < clip.x || box.y >= clip.y + clip.h ||
-        box.y + box.h < clip.y) {
-        return;
+    if (!WhollyOutside(BoundingBox(command.corners), command.clip)) {
+        out.commands.push_back(command);
     }
-    out.commands.push_back(command);
+}
+
+// A text may spill over its box; one box's size around it holds what spills.
+PixelRect WithSpill(const PixelRect& box) {
+    return {box.x - box.w, box.y - box.h, box.w * 3, box.h * 3};
 }
 
 }  // namespace
@@ -212,6 +218,11 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
         }
     }
     const WindowCorners corners = ToWindow(placement, rect, view);
+    // Checked before the picture is asked for: pictures out of sight (the
+    // map's other islands) are never decoded or scaled.
+    if (WhollyOutside(BoundingBox(corners), clip)) {
+        return;
+    }
     const TextureRef* level = pictures_.Level(*image.picture, Length(corners[0], corners[1]),
                                               Length(corners[0], corners[3]));
     if (level != nullptr) {
@@ -226,6 +237,9 @@ void SceneRenderer::AddText(const Text& text, const Placement& placement, const 
         return;
     }
     const LocalRect rect = OwnRect(placement);
+    if (WhollyOutside(WithSpill(BoundingBox(ToWindow(placement, rect, view))), clip)) {
+        return;  // never rendered while out of sight
+    }
     TextStyle style;
     style.text = text.text;
     style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixels.y));

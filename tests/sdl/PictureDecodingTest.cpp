@@ -8,6 +8,7 @@
 
 #include "platform/sdl/PictureDecoding.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "sdl/SdlTestSupport.h"
 #include "support/EngineFixture.h"
 #include "support/TempDirectory.h"
@@ -53,6 +54,24 @@ TEST_F(PictureDecodingTest, PicturesShownAreThoseOfEnabledImagesOnActiveObjectsE
 
     EXPECT_EQ(PicturesShown(Engine().SceneRoot()),
               (std::vector<std::string>{"island.png", "button.png"}));
+}
+
+// A tall map in a masked view: only what the view shows is decoded ahead.
+TEST_F(PictureDecodingTest, PicturesOutOfSightAreLeftForLater) {
+    GameObject* view = Engine().CreateObject("View");
+    view->rect().position = {720, 1280, 0};
+    view->rect().size = {1440, 2560};
+    view->AddComponent<engine::Mask>();
+    auto place = [this](const std::string& name, GameObject* parent, float y) {
+        engine::Image* image = Show(name, name + ".png", parent);
+        image->gameObject().rect().position = {0, y, 0};
+        image->gameObject().rect().size = {1440, 2336};
+    };
+    place("Shown Island", view, 0);
+    place("Island Above", view, 2400);
+    place("Off The Canvas", &Engine().SceneRoot(), -3000);
+
+    EXPECT_EQ(PicturesShown(Engine().SceneRoot()), (std::vector<std::string>{"Shown Island.png"}));
 }
 
 TEST_F(PictureDecodingTest, APictureDecodedAheadIsHandedOutOnceWithAllItsLevels) {
