@@ -3,6 +3,7 @@
 // for a player who has played the first 100 adults nodes.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ public:
         if (maps_ == nullptr || info_ == nullptr) {
             return;
         }
+        stack_ = maps_->gameObject().GetComponent<engine::VerticalLayout>();
         adults_ = NodesOf(maps_->mapsForAdults);
         kids_ = NodesOf(maps_->mapsForKids);
         for (std::size_t i = 0; i < kPlayed && i < adults_.size(); ++i) {
@@ -83,18 +86,20 @@ public:
     }
 
     // What a visit of the menu does: both numbering passes, every node of the
-    // current mode evaluated as its section is shown, the layout and its save.
+    // current mode evaluated as its section is shown, the layout and its save,
+    // and the shown sections stacked.
     void Lay() {
         maps_->mapsInitialized = 0;
         maps_->AutoNumber(maps_->mapsForAdults, "adults");
         maps_->AutoNumber(maps_->mapsForKids, "kids");
         maps_->ResetMap();
         maps_->ActivateLevels();
+        stack_->Rebuild();
     }
 
     // Whether the scene holds the shipped map and a player record.
     bool Loaded() const {
-        return maps_ != nullptr && info_ != nullptr &&
+        return maps_ != nullptr && info_ != nullptr && stack_ != nullptr &&
                maps_->mapsForAdults.size() == kAdultsSections &&
                maps_->mapsForKids.size() == kKidsSections && adults_.size() > kPlayed &&
                !kids_.empty();
@@ -120,7 +125,7 @@ public:
         if (unlocked != kPlayed) {
             return std::to_string(unlocked) + " nodes evaluated as unlocked";
         }
-        if (maps_->activeLevels != kAdultsSections) {
+        if (maps_->activeLevels != kAdultsSections || !Stacked(maps_->mapsForAdults)) {
             return "the adults map was not laid out";
         }
         return {};
@@ -129,12 +134,28 @@ public:
     std::size_t nodes() const { return adults_.size() + kids_.size(); }
 
 private:
+    // Each section a section's height above the one before it.
+    bool Stacked(const Sections& sections) const {
+        for (std::size_t i = 1; i < sections.size(); ++i) {
+            if (!sections[i].IsSet() || !sections[i - 1].IsSet()) {
+                return false;
+            }
+            const float rise =
+                sections[i].Get()->rect().position.y - sections[i - 1].Get()->rect().position.y;
+            if (std::abs(rise - maps_->mapHeight) > 0.5f) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Declared first, so that the engine's teardown is silenced too.
     SilentLog silentLog_;
     engine::MemorySettingsStore store_;
     engine::Engine engine_;
     zintra::ZintraInfo* info_ = nullptr;
     zintra::HandleMaps* maps_ = nullptr;
+    engine::VerticalLayout* stack_ = nullptr;
     std::vector<zintra::Challenger*> adults_;
     std::vector<zintra::Challenger*> kids_;
 };
