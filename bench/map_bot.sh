@@ -24,7 +24,8 @@ trap 'rm -rf "$work"' EXIT
 
 now() { date +%s.%N; }
 
-# Plays one mode through; prints its seconds, or fails with the reason.
+# Plays one mode through and prints its line, keeping its seconds for the total;
+# fails with the reason.
 play_mode() {
     local mode=$1 log=$work/$1.log start end status=0
     start=$(now)
@@ -50,13 +51,16 @@ play_mode() {
         echo "$mode: $distinct distinct challenges played, the map holds ${expected[$mode]}" >&2
         exit 1
     fi
-    awk -v s="$start" -v e="$end" -v m="$mode" -v n="$results" -v d="$distinct" \
-        'BEGIN {printf "%-6s %4d challenges (%d results, all starred) %8.2f s\n", m, d, n, e - s}'
-    echo "$(awk -v s="$start" -v e="$end" 'BEGIN {print e - s}')" >"$work/$mode.seconds"
+    local seconds
+    seconds=$(awk -v s="$start" -v e="$end" 'BEGIN {print e - s}')
+    echo "$seconds" >"$work/$mode.seconds"
+    awk -v t="$seconds" -v m="$mode" -v n="$results" -v d="$distinct" \
+        'BEGIN {printf "%-6s %4d challenges (%d results, all starred) %8.2f s\n", m, d, n, t}'
+
 }
 
 echo "the bot on the island map, headless on core $core, seed $seed:"
 play_mode adults
 play_mode kids
 awk -v a="$(cat "$work/adults.seconds")" -v k="$(cat "$work/kids.seconds")" \
-    'BEGIN {printf "both modes back to back              %8.2f s\n", a + k}'
+    'BEGIN {printf "both modes back to back                              %8.2f s\n", a + k}'

@@ -159,7 +159,7 @@ private:
         return {middle.x, middle.y + DragOffset(frame)};
     }
     void RunSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrameSeconds + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds / kFrameSeconds); ++i) {
             engine_.RunFrame(kFrameSeconds);
         }
     }

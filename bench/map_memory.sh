@@ -44,7 +44,8 @@ start_server() {
         sleep 0.05
     done
     [[ -s $ready ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n 1 "$ready")"
+    DISPLAY=":$(head -n 1 "$ready")"
+    export DISPLAY
     sleep 1
 }
 
