@@ -16,11 +16,11 @@
 
 #include "app/GameSetup.h"
 #include "bench/support/PicturedCommands.h"
+#include "bench/support/SilentLog.h"
 #include "bench/support/SoftwareTarget.h"
 #include "challenge/HandleMaps.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -40,6 +40,8 @@ constexpr const char* kViewport = "Canvas/Panel Main/Scroll View/Viewport";
 // units, at this much a frame: a brisk drag of 1800 units a second.
 constexpr float kDragReach = 800;
 constexpr float kDragStep = 30;
+// Frames of the drag before the measure, past the event system's drag threshold.
+constexpr int kDragStartFrames = 10;
 // Long enough for the opening of the menu and the map's layout.
 constexpr double kSettleSeconds = 3;
 // A settled map sleeps up to the play time's next store, seconds away.
@@ -59,17 +61,6 @@ bool Overlaps(const engine::GameObject& a, const engine::GameObject& b) {
     return boxA[0].x < boxB[2].x && boxB[0].x < boxA[2].x && boxA[0].y < boxB[2].y &&
            boxB[0].y < boxA[2].y;
 }
-
-// Keeps the log quiet for as long as it lives.
-class SilentLog {
-public:
-    SilentLog() {
-        engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    }
-    ~SilentLog() { engine::Log::SetSink({}); }
-    SilentLog(const SilentLog&) = delete;
-    SilentLog& operator=(const SilentLog&) = delete;
-};
 
 // The game on its menu over an in-memory store, with its log silenced.
 class MenuMap {
@@ -112,10 +103,11 @@ public:
     void StartDrag() {
         scroll_->SetNormalizedPosition({0, 0.5f});
         RunSeconds(0.5);
-        centre_ = engine::PlacementOf(*viewport_).CanvasCorners();
+        viewportCorners_ = engine::PlacementOf(*viewport_).CanvasCorners();
         driver_.Press(FingerAt(0));
         engine_.RunFrame(kFrameSeconds);
-        for (frame_ = 1; frame_ < 10; ++frame_) {
+        frame_ = 1;
+        while (frame_ < kDragStartFrames) {
             DragFrame();
         }
     }
@@ -154,8 +146,8 @@ private:
     }
     const engine::GameObject& Content() const { return *scroll_->content.Get(); }
     engine::Vec2 FingerAt(long long frame) const {
-        const engine::Vec2 middle{(centre_[0].x + centre_[2].x) / 2,
-                                  (centre_[0].y + centre_[2].y) / 2};
+        const engine::Vec2 middle{(viewportCorners_[0].x + viewportCorners_[2].x) / 2,
+                                  (viewportCorners_[0].y + viewportCorners_[2].y) / 2};
         return {middle.x, middle.y + DragOffset(frame)};
     }
     void RunSeconds(double seconds) {
@@ -164,15 +156,14 @@ private:
         }
     }
 
-    // Declared first, so that the engine's teardown is silenced too.
-    SilentLog silentLog_;
+    benchsupport::SilentLog silentLog_;
     engine::MemorySettingsStore store_;
     engine::Engine engine_;
     engine::UiDriver driver_;
     bool loaded_ = false;
     engine::ScrollView* scroll_ = nullptr;
     const engine::GameObject* viewport_ = nullptr;
-    std::array<engine::Vec2, 4> centre_{};
+    std::array<engine::Vec2, 4> viewportCorners_{};
     long long frame_ = 0;
     double idleSeconds_ = 0;
 };

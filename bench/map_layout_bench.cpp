@@ -5,15 +5,14 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/support/SilentLog.h"
 #include "challenge/Challenger.h"
 #include "challenge/HandleMaps.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VerticalLayout.h"
@@ -26,17 +25,6 @@ constexpr int kAdultsSections = 7;
 constexpr int kKidsSections = 3;
 constexpr std::size_t kPlayed = 100;
 constexpr int kSettleFrames = 120;
-
-// Keeps the log quiet for as long as it lives.
-class SilentLog {
-public:
-    SilentLog() {
-        engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    }
-    ~SilentLog() { engine::Log::SetSink({}); }
-    SilentLog(const SilentLog&) = delete;
-    SilentLog& operator=(const SilentLog&) = delete;
-};
 
 // The nodes of one mode's sections, in map order.
 std::vector<zintra::Challenger*> NodesOf(const Sections& sections) {
@@ -149,8 +137,7 @@ private:
         return true;
     }
 
-    // Declared first, so that the engine's teardown is silenced too.
-    SilentLog silentLog_;
+    benchsupport::SilentLog silentLog_;
     engine::MemorySettingsStore store_;
     engine::Engine engine_;
     zintra::ZintraInfo* info_ = nullptr;
