@@ -1,143 +1,165 @@
-// The menu map's numbering, layout and node evaluation over the shipped size:
-// seven adults islands of 30 nodes and three kids islands of 15, 255 nodes
-// over ten sections, for a player who has played the first 100 adults nodes.
+// The menu map's numbering, layout and node evaluation on the shipped map: the
+// real "Menu" scene from the built assets, with the section of every island,
+// for a player who has played the first 100 adults nodes.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
-#include "ads/AdManager.h"
-#include "ads/AdsComponents.h"
-#include "challenge/ChallengeComponents.h"
+#include "app/GameSetup.h"
+#include "bench/support/SilentLog.h"
 #include "challenge/Challenger.h"
 #include "challenge/HandleMaps.h"
-#include "core/CoreComponents.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
-#include "platform/EngineComponents.h"
-#include "platform/Log.h"
-#include "platform/animation/Animation.h"
 #include "platform/settings/MemorySettingsStore.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace {
 
+using Sections = std::vector<engine::Handle<engine::GameObject>>;
+
 constexpr int kAdultsSections = 7;
-constexpr int kAdultsNodes = 30;
 constexpr int kKidsSections = 3;
-constexpr int kKidsNodes = 15;
-constexpr int kPlayed = 100;
-constexpr int kAllNodes = kAdultsSections * kAdultsNodes + kKidsSections * kKidsNodes;
+constexpr std::size_t kPlayed = 100;
+constexpr int kSettleFrames = 120;
 
-std::string NodeName(const std::string& section, int chapter) {
-    return section + " - Chapter " + std::to_string(chapter);
-}
-
-std::string AdultsNodeName(int index) {
-    return NodeName("Adults " + std::to_string(index / kAdultsNodes + 1), index % kAdultsNodes + 1);
-}
-
-// A node as the menu holds it: two coloured layers, a number, three stars.
-void AddNode(engine::Engine& engine, engine::GameObject& parent, const std::string& name) {
-    engine::GameObject* node = engine.CreateObject(name, &parent);
-    auto* challenger = node->AddComponent<zintra::Challenger>();
-    node->AddComponent<engine::Animation>();
-    engine::GameObject* outer = engine.CreateObject("Outer", node);
-    outer->AddComponent<engine::Image>();
-    engine.CreateObject("Inner", outer)->AddComponent<engine::Image>();
-    engine.CreateObject("Number", node)->AddComponent<engine::Text>();
-    engine::Handle<engine::GameObject>* stars[] = {&challenger->star1, &challenger->star2,
-                                                   &challenger->star3};
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = engine.CreateObject("Star " + std::to_string(i + 1), node);
-        star->AddComponent<engine::Image>();
-        *stars[i] = star;
-    }
-}
-
-class ShippedSizeMap {
-public:
-    ShippedSizeMap() : engine_(engine::Engine::Config{{ZINTRA_BUILT_ASSETS}}) {
-        engine::RegisterEngineComponents();
-        zintra::RegisterCoreComponents();
-        zintra::RegisterAdsComponents();
-        zintra::RegisterChallengeComponents();
-        engine_.SetSettings(&settings_);
-        engine_.CreateObject("AdManager")->AddComponent<zintra::AdManager>();
-        info_ = engine_.CreateObject("ZintraInfo")->AddComponent<zintra::ZintraInfo>();
-        for (int i = 0; i < kPlayed; ++i) {
-            info_->activeChallenge = AdultsNodeName(i);
-            info_->AddChallengeData();
-            info_->SetChallengeStars(i % 4);
+// The nodes of one mode's sections, in map order.
+std::vector<zintra::Challenger*> NodesOf(const Sections& sections) {
+    std::vector<zintra::Challenger*> nodes;
+    for (const auto& section : sections) {
+        if (const engine::GameObject* object = section.Get()) {
+            const auto inSection = object->GetComponentsInChildren<zintra::Challenger>();
+            nodes.insert(nodes.end(), inSection.begin(), inSection.end());
         }
-        info_->scrollPosition = 0;
-        content_ = engine_.CreateObject("Content");
-        content_->SetActive(false);
-        maps_ = content_->AddComponent<zintra::HandleMaps>();
-        AddSections("Adults ", kAdultsSections, kAdultsNodes, maps_->mapsForAdults);
-        AddSections("Kids ", kKidsSections, kKidsNodes, maps_->mapsForKids);
-        content_->SetActive(true);
+    }
+    return nodes;
+}
+
+// The number the map shows on the last node of the sections.
+std::string LastNumber(const Sections& sections) {
+    if (sections.empty() || !sections.back().IsSet()) {
+        return {};
+    }
+    const auto labels = sections.back().Get()->GetComponentsInChildren<engine::Text>();
+    return labels.empty() ? std::string() : labels.back()->text;
+}
+
+class ShippedMap {
+public:
+    ShippedMap() : engine_(engine::Engine::Config{{ZINTRA_BUILT_ASSETS}}) {
+        zintra::RegisterAllComponents();
+        engine_.SetSettings(&store_);
+        if (!engine_.LoadSceneNow("Menu")) {
+            return;
+        }
+        for (int i = 0; i < kSettleFrames; ++i) {
+            engine_.RunFrame(1.0 / 60.0);
+        }
+        maps_ = zintra::HandleMaps::Instance();
+        info_ = zintra::ZintraInfo::instance;
+        if (maps_ == nullptr || info_ == nullptr) {
+            return;
+        }
+        stack_ = maps_->gameObject().GetComponent<engine::VerticalLayout>();
+        adults_ = NodesOf(maps_->mapsForAdults);
+        kids_ = NodesOf(maps_->mapsForKids);
+        for (std::size_t i = 0; i < kPlayed && i < adults_.size(); ++i) {
+            info_->activeChallenge = adults_[i]->gameObject().name();
+            info_->AddChallengeData();
+            info_->SetChallengeStars(static_cast<int>(i % 4));
+        }
     }
 
     // What a visit of the menu does: both numbering passes, every node of the
-    // current mode evaluated as its section is shown, the layout and its save.
+    // current mode evaluated as its section is shown, the layout and its save,
+    // and the shown sections stacked.
     void Lay() {
         maps_->mapsInitialized = 0;
         maps_->AutoNumber(maps_->mapsForAdults, "adults");
         maps_->AutoNumber(maps_->mapsForKids, "kids");
         maps_->ResetMap();
         maps_->ActivateLevels();
+        stack_->Rebuild();
     }
 
-    // Every node numbered, the next challenge found and the map laid out.
-    bool Reached() const {
-        const auto labels = content_->GetComponentsInChildren<engine::Text>();
-        const auto nodes = content_->GetComponentsInChildren<zintra::Challenger>();
-        int unlocked = 0;
-        for (const zintra::Challenger* node : nodes) {
+    // Whether the scene holds the shipped map and a player record.
+    bool Loaded() const {
+        return maps_ != nullptr && info_ != nullptr && stack_ != nullptr &&
+               maps_->mapsForAdults.size() == kAdultsSections &&
+               maps_->mapsForKids.size() == kKidsSections && adults_.size() > kPlayed &&
+               !kids_.empty();
+    }
+
+    // Empty when every node is numbered, the next challenge found and the
+    // adults map laid out; else what is wrong.
+    std::string Unreached() const {
+        if (!Loaded()) {
+            return "the Menu scene does not hold the shipped map";
+        }
+        if (LastNumber(maps_->mapsForAdults) != std::to_string(adults_.size()) ||
+            LastNumber(maps_->mapsForKids) != std::to_string(kids_.size())) {
+            return "the nodes were not numbered";
+        }
+        if (info_->firstAdultsChallenge != adults_[kPlayed]->gameObject().name()) {
+            return "the next challenge is " + info_->firstAdultsChallenge;
+        }
+        std::size_t unlocked = 0;
+        for (const zintra::Challenger* node : adults_) {
             unlocked += node->IsActiveAndEnabled() && node->unlocked ? 1 : 0;
         }
-        return static_cast<int>(labels.size()) == kAllNodes &&
-               labels[kAdultsSections * kAdultsNodes - 1]->text == "210" &&
-               labels.back()->text == std::to_string(kKidsSections * kKidsNodes) &&
-               info_->firstAdultsChallenge == AdultsNodeName(kPlayed) && unlocked == kPlayed &&
-               maps_->activeLevels == kAdultsSections;
+        if (unlocked != kPlayed) {
+            return std::to_string(unlocked) + " nodes evaluated as unlocked";
+        }
+        if (maps_->activeLevels != kAdultsSections || !Stacked(maps_->mapsForAdults)) {
+            return "the adults map was not laid out";
+        }
+        return {};
     }
+
+    std::size_t nodes() const { return adults_.size() + kids_.size(); }
 
 private:
-    void AddSections(const std::string& prefix, int sections, int nodes,
-                     std::vector<engine::Handle<engine::GameObject>>& list) {
-        for (int s = 1; s <= sections; ++s) {
-            engine::GameObject* section =
-                engine_.CreateObject(prefix + std::to_string(s), content_);
-            engine::GameObject* challenges = engine_.CreateObject("Challenges", section);
-            for (int chapter = 1; chapter <= nodes; ++chapter) {
-                AddNode(engine_, *challenges, NodeName(section->name(), chapter));
+    // Each section a section's height above the one before it.
+    bool Stacked(const Sections& sections) const {
+        for (std::size_t i = 1; i < sections.size(); ++i) {
+            if (!sections[i].IsSet() || !sections[i - 1].IsSet()) {
+                return false;
             }
-            list.emplace_back(section);
+            const float rise =
+                sections[i].Get()->rect().position.y - sections[i - 1].Get()->rect().position.y;
+            if (std::abs(rise - maps_->mapHeight) > 0.5f) {
+                return false;
+            }
         }
+        return true;
     }
 
-    engine::MemorySettingsStore settings_;
+    benchsupport::SilentLog silentLog_;
+    engine::MemorySettingsStore store_;
     engine::Engine engine_;
     zintra::ZintraInfo* info_ = nullptr;
-    engine::GameObject* content_ = nullptr;
     zintra::HandleMaps* maps_ = nullptr;
+    engine::VerticalLayout* stack_ = nullptr;
+    std::vector<zintra::Challenger*> adults_;
+    std::vector<zintra::Challenger*> kids_;
 };
 
 void BM_MapNumberingLayoutAndEvaluation(benchmark::State& state) {
-    engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
-    {
-        ShippedSizeMap map;
-        for (auto _ : state) {
-            map.Lay();
-        }
-        if (!map.Reached()) {
-            state.SkipWithError("the map was not numbered, evaluated and laid out");
-        }
+    ShippedMap map;
+    if (!map.Loaded()) {
+        state.SkipWithError("the Menu scene does not hold the shipped map");
+        return;
     }
-    engine::Log::SetSink({});
+    for (auto _ : state) {
+        map.Lay();
+    }
+    state.counters["nodes"] = static_cast<double>(map.nodes());
+    if (const std::string error = map.Unreached(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+    }
 }
 BENCHMARK(BM_MapNumberingLayoutAndEvaluation)->Unit(benchmark::kMicrosecond);
 

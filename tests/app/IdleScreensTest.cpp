@@ -5,6 +5,7 @@
 
 #include "app/GameSetup.h"
 #include "challenge/ChallengeStart.h"
+#include "challenge/HandleMaps.h"
 #include "level/LevelManager.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/UiDriver.h"
@@ -26,11 +27,16 @@ protected:
     engine::MemorySettingsStore store_;
 };
 
+constexpr int kAdultsIslands = 7;
+
 // Settled screens wake only for the play time's store at its tenth second.
 constexpr double kUntilTheTenthSecond = 6;
 
 TEST_F(IdleScreensTest, TheMenuNeedsNoFrameOnceItHasSettled) {
     Seconds(3);
+    const zintra::HandleMaps* map = zintra::HandleMaps::Instance();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->activeLevels, kAdultsIslands) << "the adults map is laid out";
     EXPECT_NEAR(Engine().SecondsUntilFrameNeeded(), kUntilTheTenthSecond, 0.05);
 }
 
