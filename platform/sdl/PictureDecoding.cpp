@@ -39,7 +39,13 @@ Decodes DecodeAll(const std::vector<std::string>& files) {
     Decodes decoded;
     for (const std::string& file : files) {
         if (DecodedPicture surface = DecodePicture(file)) {
-            decoded.emplace(file, AllLevels(std::move(surface)));
+            if (FitsToDrawnSize(surface->w, surface->h)) {
+                DecodedLevels full;
+                full.push_back(std::move(surface));
+                decoded.emplace(file, std::move(full));
+            } else {
+                decoded.emplace(file, AllLevels(std::move(surface)));
+            }
         }
     }
     return decoded;
@@ -107,6 +113,11 @@ bool InSight(const GameObject& object) {
 }
 
 }  // namespace
+
+bool FitsToDrawnSize(int width, int height) {
+    constexpr long long kFittedPixels = 512LL * 512;
+    return static_cast<long long>(width) * height > kFittedPixels;
+}
 
 DecodedPicture DecodePicture(const std::string& file) {
     return Owned(ReadPng(file));

@@ -20,6 +20,10 @@ using DecodedLevels = std::vector<DecodedPicture>;
 // cannot be read, and SDL's error says why.
 DecodedPicture DecodePicture(const std::string& file);
 
+// Pictures this large are drawn from one texture made at their drawn size,
+// not from halved levels.
+bool FitsToDrawnSize(int width, int height);
+
 // The files of the pictures that the enabled images of active objects under
 // the root show on the canvas, inside their masks, each once.
 std::vector<std::string> PicturesShown(const GameObject& root);

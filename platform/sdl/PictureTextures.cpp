@@ -14,6 +14,13 @@
 namespace engine::sdl {
 namespace {
 
+// Frames a fitted picture stays made while it is not drawn.
+constexpr std::uint64_t kFramesKeptUnseen = 10;
+
+bool IsLarge(const TextureRef& full) {
+    return FitsToDrawnSize(full.width, full.height);
+}
+
 bool IsOpaque(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         const auto* row =
@@ -70,8 +77,26 @@ PictureTextures::PictureTextures(SDL_Renderer* renderer) : renderer_(renderer) {
 
 PictureTextures::~PictureTextures() {
     for (auto& [file, chain] : pictures_) {
-        for (TextureRef& level : chain.levels) {
-            SDL_DestroyTexture(level.texture);
+        DropTextures(chain);
+    }
+}
+
+void PictureTextures::DropTextures(Chain& chain) {
+    for (TextureRef& level : chain.levels) {
+        SDL_DestroyTexture(level.texture);
+        level.texture = nullptr;
+    }
+    chain.made = chain.levels.size();
+    SDL_DestroyTexture(chain.fitted.texture);
+    chain.fitted = {};
+}
+
+void PictureTextures::BeginFrame() {
+    ++frame_;
+    for (auto& [file, chain] : pictures_) {
+        if (chain.usable && IsLarge(chain.levels.front()) &&
+            chain.lastDrawn + kFramesKeptUnseen < frame_) {
+            DropTextures(chain);
         }
     }
 }
@@ -82,6 +107,15 @@ const TextureRef* PictureTextures::Level(const PictureAsset& picture, float draw
     Chain& chain = ChainOf(picture, decoded);
     if (!chain.usable) {
         return nullptr;
+    }
+    chain.lastDrawn = frame_;
+    const TextureRef& full = chain.levels.front();
+    // The software renderer draws whole pixels: the fitted size is the drawn
+    // one cut down the same way, so the texture is copied one to one.
+    const int width = std::max(1, static_cast<int>(drawnWidth));
+    const int height = std::max(1, static_cast<int>(drawnHeight));
+    if (IsLarge(full) && width < full.width && height < full.height) {
+        return Fitted(chain, picture, width, height, std::move(decoded));
     }
     const std::size_t index = LevelIndexFor(chain.levels, drawnWidth, drawnHeight);
     if (index < chain.made) {
@@ -126,6 +160,33 @@ PictureTextures::Chain& PictureTextures::ChainOf(const PictureAsset& picture,
     chain.made = chain.levels.size();
     chain.usable = true;
     return chain;
+}
+
+const TextureRef* PictureTextures::Fitted(Chain& chain, const PictureAsset& picture, int width,
+                                          int height, DecodedLevels decoded) {
+    if (chain.fitted.texture != nullptr && chain.fitted.width == width &&
+        chain.fitted.height == height) {
+        return &chain.fitted;
+    }
+    Decoded full = decoded.empty() || !decoded.front() ? DecodePicture(picture.file)
+                                                       : std::move(decoded.front());
+    if (!full) {
+        return nullptr;
+    }
+    const Decoded scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, full->format->format),
+                         SDL_FreeSurface);
+    if (!scaled || SDL_SoftStretchLinear(full.get(), nullptr, scaled.get(), nullptr) != 0) {
+        return nullptr;
+    }
+    full.reset();  // before the texture takes its copy: one full picture at a time
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, scaled.get());
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(texture, smoothScaling_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_DestroyTexture(chain.fitted.texture);
+    chain.fitted = {texture, TextureRef::NextSerial(), width, height, chain.levels.front().opaque};
+    return &chain.fitted;
 }
 
 // Levels from `from` up to the first one already made; all of them or none,

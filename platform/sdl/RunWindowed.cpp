@@ -99,6 +99,9 @@ void RunFrames(Engine& engine, DesktopWindow& window, const WindowOptions& optio
         window.PumpEvents(engine);
         engine.PassIdleTime(elapsed.idle);
         engine.RunFrame(elapsed.frame);
+        if (frame == 0) {
+            DropDecodedAhead();  // what the first frame did not take, it will not need
+        }
         pacer.WaitForNextFrame(onDemand ? engine.SecondsUntilFrameNeeded() : 0);
     }
 }

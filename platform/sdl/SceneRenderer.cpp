@@ -161,6 +161,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
 
 DrawList SceneRenderer::Collect(const GameObject& root, const CanvasView& view) {
     texts_.BeginFrame();
+    pictures_.BeginFrame();
     DrawList list;
     list.windowWidth = view.windowWidth();
     list.windowHeight = view.windowHeight();

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/sdl/PictureTextures.h"
@@ -73,6 +74,33 @@ TEST_F(TextureCacheTest, PicksTheSmallestLevelThatStillCoversTheDrawnSize) {
         EXPECT_EQ(level->width, c.level) << "drawn at " << c.drawn;
     }
     EXPECT_EQ(pictures.FullSize(picture), (std::pair{256, 256}));
+}
+
+// A map's island: one texture of the drawn size, made when first drawn and
+// given back once it has been out of sight for a few frames.
+TEST_F(TextureCacheTest, ALargePictureIsMadeAtItsDrawnSizeAndGoesWhenOutOfSight) {
+    engine::PictureAsset island;
+    island.path = "Sprites/Islands/Test";
+    island.file = sdltest::WritePicture(temp_.Path() / "island.png", 720, 1168, {40, 160, 60, 255},
+                                        {240, 220, 170, 255});
+    engine::sdl::PictureTextures pictures(renderer_);
+    pictures.BeginFrame();
+    const engine::sdl::TextureRef* drawn = pictures.Level(island, 540.6F, 876.2F);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ((std::pair{drawn->width, drawn->height}), (std::pair{540, 876}));
+    const std::uint64_t made = drawn->serial;
+
+    for (int frame = 0; frame < 5; ++frame) {
+        pictures.BeginFrame();
+    }
+    EXPECT_EQ(pictures.Level(island, 540, 876)->serial, made) << "kept while briefly unseen";
+    for (int frame = 0; frame < 30; ++frame) {
+        pictures.BeginFrame();
+    }
+    const engine::sdl::TextureRef* again = pictures.Level(island, 540, 876);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->serial, made) << "made anew after it was given back";
+    EXPECT_EQ(pictures.Level(island, 800, 1300)->width, 720) << "drawn larger: the full picture";
 }
 
 TEST_F(TextureCacheTest, KeepsEveryTextDrawnThisFrameAndDropsTheLeastRecentOnesLater) {
