@@ -9,7 +9,7 @@ packages=(
     libcpp-httplib-dev libpq-dev postgresql wrk
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil fonts-noto-color-emoji fonts-dejavu-core espeak-ng sox
-    xvfb xauth imagemagick xdg-utils
+    xvfb xauth imagemagick xdotool xdg-utils
 )
 
 missing=()
