@@ -92,8 +92,9 @@ CanvasBox BoxOf(const GameObject& object) {
     return box;
 }
 
+// Boxes that only touch share nothing to show.
 bool Apart(const CanvasBox& a, const CanvasBox& b) {
-    return a.right < b.left || b.right < a.left || a.top < b.bottom || b.top < a.bottom;
+    return a.right <= b.left || b.right <= a.left || a.top <= b.bottom || b.top <= a.bottom;
 }
 
 // On the canvas and inside every mask above it: a tall scroll view's content

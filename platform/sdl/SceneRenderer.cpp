@@ -131,9 +131,15 @@ CopyPlacement PlaceCopy(const WindowCorners& c, const TurnedRect& turned,
     return {dst, 0, static_cast<SDL_RendererFlip>(flip)};
 }
 
+// A box that only touches the clip's edge shows nothing; a box of no width
+// or height still shows as a line of one pixel.
+bool BeforeStart(int start, int length, int clipStart) {
+    return length > 0 ? start + length <= clipStart : start + length < clipStart;
+}
+
 bool WhollyOutside(const PixelRect& box, const PixelRect& clip) {
-    return box.x >= clip.x + clip.w || box.x + box.w < clip.x || box.y >= clip.y + clip.h ||
-           box.y + box.h < clip.y;
+    return box.x >= clip.x + clip.w || BeforeStart(box.x, box.w, clip.x) ||
+           box.y >= clip.y + clip.h || BeforeStart(box.y, box.h, clip.y);
 }
 
 // Adds the quad unless it lies wholly outside its clip. A quad of no width
