@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "app/BotControls.h"
 #include "challenge/ChallengeManager.h"
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
@@ -11,8 +12,6 @@
 #include "level/TargetCardController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/animation/Animation.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectGeometry.h"
 #include "platform/ui/Text.h"
@@ -27,19 +26,6 @@ constexpr const char* kTimesUp = "Canvas/Times Up";
 constexpr const char* kTimesUpPanel = "Canvas/Times Up/Panel";
 // Longer than any opening clip, so a clip that loops cannot hold the bot.
 constexpr int kMostFramesToSettle = 120;
-
-bool IsAnimating(const engine::GameObject* object) {
-    const auto* animation = object != nullptr ? object->GetComponent<engine::Animation>() : nullptr;
-    return animation != nullptr && animation->IsPlaying();
-}
-
-bool IsTappable(const engine::GameObject* object) {
-    if (object == nullptr || IsAnimating(object)) {
-        return false;
-    }
-    const auto* button = object->GetComponent<engine::Button>();
-    return button != nullptr && button->IsInteractable();
-}
 
 std::string LabelOf(const engine::Handle<engine::Text>& label) {
     return label ? label->text : std::string("0");

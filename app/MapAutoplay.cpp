@@ -1,14 +1,13 @@
 #include "app/MapAutoplay.h"
 
 #include "app/Autoplay.h"
+#include "app/BotControls.h"
 #include "challenge/Challenger.h"
 #include "challenge/HandleMaps.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/animation/Animation.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 
 namespace zintra {
@@ -31,17 +30,9 @@ constexpr const char* kBackToMap[] = {
     "Canvas/Times Up/Panel/Back To Map",
 };
 
-bool IsAnimating(const engine::GameObject* object) {
-    const auto* animation = object != nullptr ? object->GetComponent<engine::Animation>() : nullptr;
-    return animation != nullptr && animation->IsPlaying();
-}
-
-bool IsTappable(const engine::GameObject* object) {
-    if (object == nullptr || IsAnimating(object) || IsAnimating(object->parent())) {
-        return false;
-    }
-    const auto* button = object->GetComponent<engine::Button>();
-    return button != nullptr && button->IsInteractable();
+// A control whose window has finished opening.
+bool IsSettled(const engine::GameObject* object) {
+    return IsTappable(object) && !IsAnimating(object->parent());
 }
 
 std::string PathOf(const engine::GameObject& object) {
@@ -111,7 +102,7 @@ bool MapAutoplay::MapIsReady() {
 bool MapAutoplay::CloseOpenMessages() {
     for (const char* close : kMessageCloses) {
         if (engine::GameObject* button = engine_.Find(close)) {
-            if (IsTappable(button)) {
+            if (IsSettled(button)) {
                 driver_.Tap(close);
             }
             return true;
@@ -167,7 +158,7 @@ bool MapAutoplay::PressPlay(const std::string& nodePath) {
     }
     if (!FramesUntil(
             [this] {
-                return IsTappable(engine_.Find(kPlayButton)) &&
+                return IsSettled(engine_.Find(kPlayButton)) &&
                        !IsAnimating(engine_.Find(kPopUpWindow));
             },
             kMostFramesOnTheMap)) {
@@ -185,7 +176,7 @@ bool MapAutoplay::PressPlay(const std::string& nodePath) {
 }
 
 bool MapAutoplay::SitThroughVideo() {
-    if (!FramesUntil([this] { return IsTappable(engine_.Find(kVideoClose)); },
+    if (!FramesUntil([this] { return IsSettled(engine_.Find(kVideoClose)); },
                      kMostFramesOnTheMap)) {
         Fail("the rewarded video never offered its close button");
         return false;
@@ -198,7 +189,7 @@ bool MapAutoplay::BackToMap() {
     const bool tapped = FramesUntil(
         [this] {
             for (const char* back : kBackToMap) {
-                if (IsTappable(engine_.Find(back))) {
+                if (IsSettled(engine_.Find(back))) {
                     return driver_.Tap(back);
                 }
             }
