@@ -207,4 +207,18 @@ TEST_F(ShippedMapTest, ARecordOfAChallengeNoIslandHoldsIsKeptAndIgnored) {
     EXPECT_TRUE(log_.errors.empty()) << log_.errors.front();
 }
 
+// A node whose preview picture could not be loaded: its pop-up still opens,
+// without a picture, and the challenge starts.
+TEST_F(ShippedMapTest, ANodeWithoutItsPreviewStillOpensAndStarts) {
+    OpenMenu();
+    Node("Hare Island", 1).previewChallenge = nullptr;
+    engine::UiDriver driver = Driver();
+    ASSERT_TRUE(driver.Tap(NodePath("Hare Island", 1)));
+    Seconds(0.5);
+    ASSERT_NE(Engine().Find(std::string(kPopUp) + "/Unlocked/Preview"), nullptr);
+    ASSERT_TRUE(driver.Tap(std::string(kPopUp) + "/Unlocked/Play"));
+    Seconds(0.5);
+    EXPECT_EQ(Engine().LoadedSceneName(), "Challenge");
+}
+
 }  // namespace
