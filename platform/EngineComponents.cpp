@@ -3,6 +3,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/localization/Localize.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -20,6 +21,7 @@ void RegisterEngineComponents() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     registry.Register<Image>("Image");
     registry.Register<Text>("Text");
+    registry.Register<Localize>("Localize");
     registry.Register<Mask>("Mask");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
