@@ -1,5 +1,7 @@
 #include "platform/localization/TextParameters.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::string FillParameters(

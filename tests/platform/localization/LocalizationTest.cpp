@@ -96,6 +96,7 @@ protected:
 
 std::vector<std::string> Names(const std::vector<engine::Language>& languages) {
     std::vector<std::string> names;
+    names.reserve(languages.size());
     for (const auto& language : languages) {
         names.push_back(language.name + " " + language.code);
     }
