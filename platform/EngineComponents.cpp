@@ -4,6 +4,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/localization/Localize.h"
+#include "platform/localization/LocalizeOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -26,6 +27,7 @@ void RegisterEngineComponents() {
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
     registry.Register<Dropdown>("Dropdown");
+    registry.Register<LocalizeOptions>("LocalizeOptions");
     registry.Register<InputField>("InputField");
     registry.Register<ScrollView>("ScrollView");
     registry.Register<VerticalLayout>("VerticalLayout");

@@ -30,16 +30,26 @@ std::set<std::string> Keys(const engine::Json& table) {
     return keys;
 }
 
-// Every localized label of an object tree: its key and the text the scene
-// gives it.
+// Every localized label and drop-down option of an object tree: its key and
+// the text the scene gives it.
 void CollectSceneKeys(const engine::Json& object, std::map<std::string, std::string>& keys) {
     std::string sceneText;
+    std::vector<std::string> options;
     for (const auto& component : object.value("components", engine::Json::array())) {
         if (component.value("type", "") == "Text") {
             sceneText = component.value("text", "");
         }
         if (component.value("type", "") == "Localize") {
             keys.emplace(component.value("key", ""), sceneText);
+        }
+        if (component.value("type", "") == "Dropdown") {
+            options = component.value("options", std::vector<std::string>{});
+        }
+        if (component.value("type", "") == "LocalizeOptions") {
+            const auto optionKeys = component.value("keys", std::vector<std::string>{});
+            for (std::size_t i = 0; i < optionKeys.size(); ++i) {
+                keys.emplace(optionKeys[i], i < options.size() ? options[i] : "(no option)");
+            }
         }
     }
     for (const auto& child : object.value("children", engine::Json::array())) {

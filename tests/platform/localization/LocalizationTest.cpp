@@ -11,9 +11,11 @@
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/Localize.h"
+#include "platform/localization/LocalizeOptions.h"
 #include "platform/localization/ParameterProvider.h"
 #include "platform/localization/TextParameters.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -344,6 +346,24 @@ TEST_F(LocalizeTest, LabelsShowTheCurrentLanguageAtEnableAndAfterEverySwitch) {
     EXPECT_EQ(hello.text, "Hallo, Anna!");
     EXPECT_EQ(unknown.text, "As the scene wrote it");
     Running().RemoveParameterProvider(name);
+}
+
+TEST_F(LocalizeTest, DropDownOptionsWithAKeyFollowTheLanguageAndTheCaptionWithThem) {
+    engine::GameObject* object = engine_->CreateObject("Mode");
+    object->SetActive(false);
+    engine::GameObject* captionObject = engine_->CreateObject("Caption", object);
+    auto* caption = captionObject->AddComponent<engine::Text>();
+    auto* list = object->AddComponent<engine::Dropdown>();
+    list->options = {"Players", "Kept", "No key"};
+    list->caption = caption;
+    object->AddComponent<engine::LocalizeOptions>()->keys = {"Title", "No Such Key"};
+    object->SetActive(true);
+    EXPECT_EQ(caption->text, "Players");
+
+    ASSERT_TRUE(Running().SetCurrentLanguage("Deutsch (Deutschland)"));
+    Running().RelocalizeAll();
+    EXPECT_EQ(list->options, (std::vector<std::string>{"Spieler", "Kept", "No key"}));
+    EXPECT_EQ(caption->text, "Spieler");
 }
 
 TEST_F(LocalizeTest, ALocalizeWithoutALabelLogsAndDestroyedLabelsAreNotReached) {
