@@ -6,6 +6,7 @@
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/localization/Localization.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,10 @@ constexpr float kConfirmDelay = 0.25F;
 
 engine::SettingsStore& Settings() {
     return engine::Engine::Current().settings();
+}
+
+engine::Localization& Localization() {
+    return engine::Engine::Current().localization();
 }
 
 void TintPanel(const engine::Handle<engine::GameObject>& panel, engine::Color32 colour) {
@@ -40,7 +45,12 @@ std::optional<std::string> AccountSettings::ParameterValue(const std::string& na
 }
 
 void AccountSettings::OnEnable() {
+    Localization().AddParameterProvider(*this);
     SelectPlayer(Settings().GetString("_ActivePlayer"));
+}
+
+void AccountSettings::OnDisable() {
+    Localization().RemoveParameterProvider(*this);
 }
 
 void AccountSettings::SelectPlayer(const std::string& player) {
@@ -65,6 +75,10 @@ void AccountSettings::SelectPlayer(const std::string& player) {
     if (engine::Dropdown* selector = modeSelector.Get()) {
         selector->SetValue(record->gameMode == "adults" ? 0 : 1);
     }
+    if (!record->language.empty()) {
+        Localization().SetCurrentLanguage(record->language);
+    }
+    Localization().RelocalizeAll();
 }
 
 void AccountSettings::ChangeName() {
@@ -86,6 +100,7 @@ void AccountSettings::SavePlayerName() {
         SetFieldShown(playerName, false);
         return;
     }
+    Localization().RelocalizeAll();
     record->playerName = field->text;
     record->SavePlayerData();
     SetFieldShown(playerName, false);

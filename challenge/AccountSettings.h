@@ -8,6 +8,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/Sequence.h"
+#include "platform/localization/ParameterProvider.h"
 #include "platform/reflection/TypeDescription.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -18,7 +19,7 @@ namespace zintra {
 // game mode, confirm. The map builder is reached through its named
 // operations ("UpdateValue", "ActivateLevels", "ResetMap") on `mapBuilder`,
 // and its game-mode selector is `modeSelector`.
-class AccountSettings : public engine::Component {
+class AccountSettings : public engine::Component, public engine::ParameterProvider {
 public:
     engine::Handle<engine::GameObject> panel1;
     engine::Handle<engine::GameObject> panel2;
@@ -61,10 +62,11 @@ public:
     }
 
     // "PLAYERNAME": the active player's name, cut where long.
-    std::optional<std::string> ParameterValue(const std::string& name) const;
+    std::optional<std::string> ParameterValue(const std::string& name) const override;
 
     // Bound to the slot buttons with "_Player1", "_Player2", "_Player3": makes
-    // that slot active and loads its record (unsaved changes are dropped).
+    // that slot active and loads its record (unsaved changes are dropped),
+    // takes the record's language and re-localizes every text.
     void SelectPlayer(const std::string& player);
     void ChangeName();
     // Stores the entered name whole, whatever its length or script; an empty
@@ -81,8 +83,10 @@ public:
     void DelayedOK();
 
 protected:
-    // Enable step: each opening shows the active slot.
+    // Enable step: each opening shows the active slot; the texts ask the
+    // window for "PLAYERNAME" while it is enabled.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void TellMapBuilder(const char* operation);

@@ -5,7 +5,9 @@
 #include "core/PanelControl.h"
 #include "level/LevelManager.h"
 #include "level/LevelTypes.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/localization/Localization.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/ui/EventSystem.h"
 
@@ -29,6 +31,10 @@ std::optional<std::string> ShowLevelInfo::ParameterValue(const std::string& name
 }
 
 void ShowLevelInfo::OnEnable() {
+    engine::Localization& localization = engine::Engine::Current().localization();
+    if (localization.AddParameterProvider(*this)) {
+        localization.RelocalizeAll();
+    }
     HideAll();
     ShowConfirmControl();
     if (const ChallengeManager* challenge = ChallengeManager::Instance()) {
@@ -42,6 +48,10 @@ void ShowLevelInfo::OnEnable() {
     ShowDescriptions(static_cast<int>(level->mainType), static_cast<int>(level->gameType));
     engine::Log::Debug(engine::EnumName(level->mainType) + "." + engine::EnumName(level->gameType) +
                        "." + std::to_string(level->previewTime));
+}
+
+void ShowLevelInfo::OnDisable() {
+    engine::Engine::Current().localization().RemoveParameterProvider(*this);
 }
 
 void ShowLevelInfo::HideAll() {

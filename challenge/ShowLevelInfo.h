@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
+#include "platform/localization/ParameterProvider.h"
 #include "platform/reflection/TypeDescription.h"
 #include "platform/ui/Text.h"
 
@@ -16,7 +17,7 @@ namespace zintra {
 // rules, as the description of its main type and match size, under the
 // chapter caption, with the confirm control of the button that opened it.
 // Child 0 is the animated window.
-class ShowLevelInfo : public engine::Component {
+class ShowLevelInfo : public engine::Component, public engine::ParameterProvider {
 public:
     engine::Handle<engine::GameObject> yesFromStart;
     engine::Handle<engine::GameObject> yesFromInfo;
@@ -62,13 +63,15 @@ public:
     }
 
     // "STARSCORE": the score needed for the second star.
-    std::optional<std::string> ParameterValue(const std::string& name) const;
+    std::optional<std::string> ParameterValue(const std::string& name) const override;
     // Bound to the confirm controls.
     void Close();
 
 protected:
-    // Enable step: each opening shows the current level's descriptions.
+    // Enable step: each opening shows the current level's descriptions; the
+    // window's texts ask it for "STARSCORE" while it is enabled.
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void HideAll();

@@ -7,6 +7,7 @@
 #include "platform/SceneBuilder.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/localization/Localization.h"
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/RecordingExternalApps.h"
 #include "platform/services/SimulatedAds.h"
@@ -456,6 +457,14 @@ Privacy& Engine::privacy() {
         privacy_ = fallbackPrivacy_.get();
     }
     return *privacy_;
+}
+
+Localization& Engine::localization() {
+    if (localization_ == nullptr) {
+        localization_ = std::make_unique<Localization>(
+            resources_, [this]() -> SettingsStore& { return settings(); });
+    }
+    return *localization_;
 }
 
 AudioDevice& Engine::audio() {

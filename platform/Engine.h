@@ -24,6 +24,7 @@ class VessaBanners;
 class Privacy;
 class SimulatedAds;
 class LocaleRegion;
+class Localization;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -117,6 +118,8 @@ public:
     void SetVessaBanners(VessaBanners* banners) { vessaBanners_ = banners; }
     Privacy& privacy();
     void SetPrivacy(Privacy* privacy) { privacy_ = privacy; }
+    // Translations from the asset roots; the language is kept in settings().
+    Localization& localization();
 
     // For the scene builder and GameObject: components waiting for their
     // first-frame step.
@@ -181,6 +184,7 @@ private:
     Privacy* privacy_ = nullptr;
     std::unique_ptr<SimulatedAds> fallbackAds_;
     std::unique_ptr<LocaleRegion> fallbackPrivacy_;
+    std::unique_ptr<Localization> localization_;
     std::vector<Handle<GameObject>> topRoots_;
     bool quitRequested_ = false;
     // Step scopes on the stack.

@@ -3,6 +3,8 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/animation/Animation.h"
 #include "platform/audio/AudioPlayer.h"
+#include "platform/localization/Localize.h"
+#include "platform/localization/LocalizeOptions.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -20,10 +22,12 @@ void RegisterEngineComponents() {
     ComponentRegistry& registry = ComponentRegistry::Instance();
     registry.Register<Image>("Image");
     registry.Register<Text>("Text");
+    registry.Register<Localize>("Localize");
     registry.Register<Mask>("Mask");
     registry.Register<Button>("Button");
     registry.Register<Toggle>("Toggle");
     registry.Register<Dropdown>("Dropdown");
+    registry.Register<LocalizeOptions>("LocalizeOptions");
     registry.Register<InputField>("InputField");
     registry.Register<ScrollView>("ScrollView");
     registry.Register<VerticalLayout>("VerticalLayout");

@@ -9,6 +9,8 @@
 #include "challenge/PlayerTotals.h"
 #include "challenge/ResetZintra.h"
 #include "platform/Utf8Cut.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/Localize.h"
 #include "platform/reflection/TypeDescription.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -253,6 +255,31 @@ TEST_F(AccountSettingsTest, SelectingASlotMarksItLoadsItAndSetsTheModeSelector) 
     EXPECT_EQ(engine::Json::parse(store.GetString("_Player1"))["playerName"], "Grown-up");
     EXPECT_EQ(accounts_->ParameterValue("PLAYERNAME"), "Kid");
     EXPECT_EQ(accounts_->ParameterValue("STARSCORE"), std::nullopt);
+}
+
+TEST_F(AccountSettingsTest, TextsShowTheSelectedPlayersNameInThePlayersLanguage) {
+    StoreSlot("_Player2", "Kid", "kids");
+    Player().language = "Deutsch (Deutschland)";
+    Player().SavePlayerData();
+    StoreSlot("_Player1", "Grown-up", "adults");
+    engine::GameObject* object = Engine().CreateObject("Greeting", window_);
+    const auto* label = object->AddComponent<engine::Text>();
+    object->AddComponent<engine::Localize>()->key = "Greeting";
+
+    window_->SetActive(true);
+    EXPECT_EQ(label->text, "Hello, Grown-up!");
+    accounts_->SelectPlayer("_Player2");
+    EXPECT_EQ(label->text, "Hallo, Kid!");
+    EXPECT_EQ(store.GetString("Ixo Language"), "Deutsch (Deutschland)");
+
+    // A record without a language keeps the current one.
+    accounts_->SelectPlayer("_Player1");
+    EXPECT_EQ(label->text, "Hallo, Grown-up!");
+
+    accounts_->ChangeName();
+    accounts_->playerName->SetText("Grown-up Two");
+    accounts_->SavePlayerName();
+    EXPECT_EQ(label->text, "Hallo, Grown-up Two!");
 }
 
 TEST_F(AccountSettingsTest, ANameOfAnyLengthOrScriptIsStoredWholeAndAnEmptyOneChangesNothing) {

@@ -13,8 +13,11 @@
 #include "level/LevelManager.h"
 #include "level/LevelTypes.h"
 #include "platform/animation/Animation.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/Localize.h"
 #include "platform/reflection/EnumNames.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -79,6 +82,16 @@ protected:
         level->gameType = gameType;
         object->SetActive(true);
         Frames(1);
+    }
+
+    // A label under the parent showing the fixture table's text of that key.
+    engine::Text& LocalizedLabel(engine::GameObject& parent, const std::string& key) {
+        engine::GameObject* object = Engine().CreateObject(key, &parent);
+        object->SetActive(false);
+        auto* label = object->AddComponent<engine::Text>();
+        object->AddComponent<engine::Localize>()->key = key;
+        object->SetActive(true);
+        return *label;
     }
 
     void SelectOpener(const std::string& name) {
@@ -160,6 +173,41 @@ TEST_F(InfoWindowsTest, TheChallengeInfoAnswersFromTheActiveChallengesRecord) {
         Welkap::activeChallenge = c.challenge;
         EXPECT_EQ(texts->ParameterValue(c.name), c.value);
     }
+}
+
+TEST_F(InfoWindowsTest, TheLevelInformationsTextsShowTheSecondStarThresholdWhileItIsOpen) {
+    Welkap::secondStarScore = 95;
+    RunLevel(selectMainType::ClassicZintra, selectGameType::Match2);
+    zintra::ShowLevelInfo& info = LevelInfo();
+    engine::Text& label = LocalizedLabel(*Engine().CreateObject("Texts"), "StarScore");
+    EXPECT_EQ(label.text, "{STARSCORE} points for two stars");
+
+    info.gameObject().SetActive(true);
+    EXPECT_EQ(label.text, "95 points for two stars");
+
+    info.gameObject().SetActive(false);
+    Welkap::secondStarScore = 120;
+    Engine().localization().RelocalizeAll();
+    EXPECT_EQ(label.text, "{STARSCORE} points for two stars");
+}
+
+TEST_F(InfoWindowsTest, TextsUnderTheChallengeInfoShowTheActiveChallengesResults) {
+    Player().playerName = "Anna";
+    Player().activeChallenge = "Bat Island - Chapter 2";
+    Player().AddChallengeData();
+    Player().SetChallengeScore(140);
+    Player().SetSuccess(88);
+    Welkap::activeChallenge = "Bat Island - Chapter 2";
+    engine::GameObject* window = Engine().CreateObject("Chapter Window");
+    window->SetActive(false);
+    window->AddComponent<zintra::TranslateChallengeInfo>();
+    engine::Text& label = LocalizedLabel(*window, "Results");
+
+    window->SetActive(true);
+    EXPECT_EQ(label.text, "Anna: best 140, 1 visits, 88% found");
+    ASSERT_TRUE(Engine().localization().SetCurrentLanguage("Deutsch (Deutschland)"));
+    Engine().localization().RelocalizeAll();
+    EXPECT_EQ(label.text, "Anna: Bestwert 140, 1 Besuche, 88 % gefunden");
 }
 
 TEST_F(InfoWindowsTest, TheLastChapterWindowBlocksTheSettingsButtonWhileOpen) {
