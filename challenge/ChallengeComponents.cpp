@@ -1,7 +1,6 @@
 #include "challenge/ChallengeComponents.h"
 
 #include "challenge/AccountSettings.h"
-#include "challenge/ActivePlayerLabel.h"
 #include "challenge/ChallengeLoader.h"
 #include "challenge/ChallengeManager.h"
 #include "challenge/ChallengePopUpOpener.h"
@@ -28,7 +27,6 @@ void RegisterChallengeComponents() {
     registry.Register<RememberPosition>("RememberPosition");
     registry.Register<HideShowRoads>("HideShowRoads");
     registry.Register<ChallengeLoader>("ChallengeLoader");
-    registry.Register<ActivePlayerLabel>("ActivePlayerLabel");
     registry.Register<ChallengePopUpOpener>("ChallengePopUpOpener");
     registry.Register<ShowLevelInfo>("ShowLevelInfo");
     registry.Register<TranslateChallengeInfo>("TranslateChallengeInfo");
