@@ -35,19 +35,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_server() {
-    local ready=$work/display
-    Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [[ -s $ready ]] && break
-        sleep 0.05
-    done
-    [[ -s $ready ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(head -n 1 "$ready")"
-    export DISPLAY
-    sleep 1
-}
+# shellcheck source-path=SCRIPTDIR source=support/fresh_xvfb.sh
+source "$(dirname "$(realpath "$0")")/support/fresh_xvfb.sh"
+start_server() { start_xvfb 800x1000x24 1; }
 
 peak=0
 sample() {

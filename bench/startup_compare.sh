@@ -51,22 +51,10 @@ read -ra sdl_flags <<<"$(pkg-config --cflags --libs sdl2 SDL2_ttf)"
 cc -O2 -o "$work/bare" "$here/startup/bare_window.c" "${sdl_flags[@]}"
 cc -O2 -o "$work/stopwatch" "$here/startup/stopwatch.c"
 
-# A fresh Xvfb on a free display, exported as DISPLAY once it takes clients
-# and has settled.
-start_server() {
-    local ready=$work/display
-    rm -f "$ready"
-    Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-        [[ -s $ready ]] && break
-        sleep 0.05
-    done
-    [[ -s $ready ]] || { echo "Xvfb did not start" >&2; exit 1; }
-    DISPLAY=":$(head -n 1 "$ready")"
-    export DISPLAY
-    sleep "$settle"
-}
+# A fresh Xvfb for each run, settled.
+# shellcheck source-path=SCRIPTDIR source=support/fresh_xvfb.sh
+source "$(dirname "$(realpath "$0")")/support/fresh_xvfb.sh"
+start_server() { start_xvfb 1080x1920x24 "$settle"; }
 
 # A throw-away data directory keeps runs alike.
 data="$work/data"
