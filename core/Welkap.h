@@ -46,6 +46,8 @@ public:
     static inline std::string isEEA = "unknown";
     static inline std::int32_t sessionTime = 0;
     static inline bool lastChallenge = false;
+    // A quit has begun in this process; quitting is one-way.
+    static inline bool quitting = false;
 
     // "major.minor[.patch]" as major × 10000 + minor × 100 + patch, wrapping in
     // 32 bits. Malformed text gives -1 (not two or three pieces), -2 (two

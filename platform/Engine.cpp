@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/localization/Localization.h"
+#include "platform/services/Activity.h"
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/RecordingExternalApps.h"
 #include "platform/services/SimulatedAds.h"
@@ -412,6 +413,14 @@ ExternalApps& Engine::externalApps() {
         externalApps_ = fallbackExternalApps_.get();
     }
     return *externalApps_;
+}
+
+Activity& Engine::activity() {
+    if (activity_ == nullptr) {
+        fallbackActivity_ = std::make_unique<DesktopActivity>();
+        activity_ = fallbackActivity_.get();
+    }
+    return *activity_;
 }
 
 void Engine::PollServices() {

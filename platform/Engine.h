@@ -25,6 +25,8 @@ class Privacy;
 class SimulatedAds;
 class LocaleRegion;
 class Localization;
+class Activity;
+class DesktopActivity;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -108,6 +110,9 @@ public:
     // Without a backend set, links are recorded and logged, never opened.
     ExternalApps& externalApps();
     void SetExternalApps(ExternalApps* apps) { externalApps_ = apps; }
+    // The app's activity; a desktop one (finish = quit) unless set.
+    Activity& activity();
+    void SetActivity(Activity* activity) { activity_ = activity; }
     DebugConsole& debugConsole() { return debugConsole_; }
     // Without backends set, two simulated networks serve both, and the region
     // comes from the locale. The engine polls them once a frame, before the
@@ -179,6 +184,8 @@ private:
     std::unique_ptr<AudioDevice> fallbackAudio_;
     std::unique_ptr<WebRequests> fallbackWeb_;
     std::unique_ptr<ExternalApps> fallbackExternalApps_;
+    Activity* activity_ = nullptr;
+    std::unique_ptr<DesktopActivity> fallbackActivity_;
     Advertising* advertising_ = nullptr;
     VessaBanners* vessaBanners_ = nullptr;
     Privacy* privacy_ = nullptr;
