@@ -11,12 +11,15 @@
 #include "app/ScriptRunner.h"
 #include "challenge/ChallengeStart.h"
 #include "challenge/HandleMaps.h"
+#include "core/Welkap.h"
 #include "core/ZintraInfo.h"
+#include "menu/WindowClose.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/services/Activity.h"
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/SimulatedAds.h"
 #include "platform/services/SystemExternalApps.h"
@@ -35,6 +38,8 @@ constexpr long long kBotFrameLimit = 60LL * 60 * 30;
 // Without a display the play command shows a few seconds and a picture of them.
 constexpr long long kDemoFrames = 180;
 constexpr const char* kDemoScreenshot = "zintra-demo.png";
+// After the window closed on a quit, its play-time post gets this long to go out.
+constexpr double kQuitPostSeconds = 3;
 
 bool ReadScript(const std::filesystem::path& file, ParsedScript& script) {
     std::error_code error;
@@ -85,15 +90,20 @@ int RunHeadlessGame(engine::Engine& engine, const RunOptions& options, long long
 
 // Only a player at a window follows links; other runs keep the engine's
 // recording stand-in.
-int RunWindowedGame(engine::Engine& engine, const RunOptions& options) {
+int RunWindowedGame(engine::Engine& engine, engine::DesktopActivity& activity,
+                    const RunOptions& options) {
     engine::SystemExternalApps externalApps;
     engine.SetExternalApps(&externalApps);
     engine::sdl::WindowOptions window;
     window.frameLimit = options.frames.value_or(0);
+    window.activity = &activity;
     if (options.screenshot) {
         window.screenshotPath = options.screenshot->string();
     }
     const int exitCode = engine::sdl::RunWindowed(engine, window);
+    if (Welkap::quitting) {
+        WaitForWebAnswers(engine, kQuitPostSeconds);
+    }
     engine.SetExternalApps(nullptr);
     return exitCode;
 }
@@ -126,12 +136,15 @@ int RunGame(const RunOptions& options) {
     engine::CurlWebRequests web;
     engine::SimulatedAds ads({.fill = options.adsFill});
     engine::LocaleRegion region(options.region);
+    engine::DesktopActivity activity;
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
     engine.SetWeb(&web);
     engine.SetAdvertising(&ads);
     engine.SetVessaBanners(&ads);
     engine.SetPrivacy(&region);
+    engine.SetActivity(&activity);
+    engine.SetCloseHandler(&QuitOnWindowClose);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;
@@ -161,7 +174,7 @@ int RunGame(const RunOptions& options) {
         demo.screenshot = demo.screenshot.value_or(kDemoScreenshot);
         return RunHeadlessGame(engine, demo, options.frames.value_or(kDemoFrames));
     }
-    return RunWindowedGame(engine, options);
+    return RunWindowedGame(engine, activity, options);
 }
 
 }  // namespace zintra

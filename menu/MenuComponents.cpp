@@ -1,12 +1,17 @@
 #include "menu/MenuComponents.h"
 
 #include "menu/ButtonMode.h"
+#include "menu/KidsLock.h"
+#include "menu/SettingsManager.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
 
 void RegisterMenuComponents() {
-    engine::ComponentRegistry::Instance().Register<ButtonMode>("ButtonMode");
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<ButtonMode>("ButtonMode");
+    registry.Register<SettingsManager>("SettingsManager");
+    registry.Register<KidsLock>("KidsLock");
 }
 
 }  // namespace zintra

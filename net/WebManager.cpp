@@ -19,6 +19,18 @@ namespace {
 
 using engine::Log;
 
+// Counts a running upload for as long as its sequence lives.
+class UploadCount {
+public:
+    explicit UploadCount(int& count) : count_(count) { ++count_; }
+    ~UploadCount() { --count_; }
+    UploadCount(const UploadCount&) = delete;
+    UploadCount& operator=(const UploadCount&) = delete;
+
+private:
+    int& count_;
+};
+
 constexpr const char* kNoTester = "null";
 
 std::string_view Trimmed(std::string_view text) {
@@ -144,6 +156,8 @@ void WebManager::OpenPage(const std::string& counter, const std::string& url) {
 }
 
 engine::Sequence WebManager::SendAmount(std::string table, std::string field, std::int32_t amount) {
+    // A guard: a sequence stopped with its object still leaves the count.
+    const UploadCount counting(uploadsRunning_);
     engine::WebForm form;
     form.Add("action", "wk_AddAmount")
         .Add("table", std::move(table))

@@ -50,6 +50,9 @@ public:
     // `device` too. Runs on this object, so it outlives the caller's scene.
     void AddInteger(std::string table, std::string field, std::int32_t amount,
                     const std::string& device);
+    // Counters sent by AddInteger whose answer has not come yet: a caller
+    // that must not end before its post (quitting) waits for 0.
+    int uploadsRunning() const { return uploadsRunning_; }
     // Counts the start of the named challenge node under its chapter code,
     // while traffic is allowed.
     void IncreaseCounters(const std::string& challenge);
@@ -78,6 +81,8 @@ private:
     engine::Sequence GetDataBaseValue(std::string table, std::string field, std::string device);
     engine::Sequence GetVarsFromDB();
     void OpenPage(const std::string& counter, const std::string& url);
+
+    int uploadsRunning_ = 0;
 
     static void LoadDefaultVars();
     static void LogVars(bool dataBase);

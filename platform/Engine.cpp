@@ -415,6 +415,14 @@ ExternalApps& Engine::externalApps() {
     return *externalApps_;
 }
 
+void Engine::RequestClose() {
+    if (closeHandler_) {
+        closeHandler_();
+    } else {
+        RequestQuit();
+    }
+}
+
 Activity& Engine::activity() {
     if (activity_ == nullptr) {
         fallbackActivity_ = std::make_unique<DesktopActivity>();

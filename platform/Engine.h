@@ -93,6 +93,10 @@ public:
     void SetInputPass(std::function<void()> pass) { inputPass_ = std::move(pass); }
 
     void RequestQuit() { quitRequested_ = true; }
+    // The window was closed (its close button, the system's close key): the
+    // game's own way out when it set one, a plain quit request otherwise.
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    void RequestClose();
     bool QuitRequested() const { return quitRequested_; }
 
     Resources& resources() { return resources_; }
@@ -185,6 +189,7 @@ private:
     std::unique_ptr<WebRequests> fallbackWeb_;
     std::unique_ptr<ExternalApps> fallbackExternalApps_;
     Activity* activity_ = nullptr;
+    std::function<void()> closeHandler_;
     std::unique_ptr<DesktopActivity> fallbackActivity_;
     Advertising* advertising_ = nullptr;
     VessaBanners* vessaBanners_ = nullptr;

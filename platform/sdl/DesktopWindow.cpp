@@ -79,7 +79,7 @@ void DesktopWindow::PumpEvents(Engine& engine) {
         }
         switch (event.type) {
             case SDL_QUIT:
-                engine.RequestQuit();
+                engine.RequestClose();
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -99,6 +99,10 @@ void DesktopWindow::PumpEvents(Engine& engine) {
                 break;
         }
     }
+}
+
+void DesktopWindow::Minimise() {
+    SDL_MinimizeWindow(window_);
 }
 
 void DesktopWindow::HandleKey(int key) {

@@ -26,8 +26,10 @@ public:
     DesktopWindow& operator=(const DesktopWindow&) = delete;
 
     // Hands pending window events to the engine's touches and text input;
-    // asks the engine to quit when the window is closed.
+    // tells the engine when the window is closed.
     void PumpEvents(Engine& engine);
+    // The desktop's "move to the back".
+    void Minimise();
     // Draws the tree and presents it, unless it would look as the frame shown.
     void Draw(const GameObject& root);
 

@@ -12,6 +12,7 @@
 #include "platform/sdl/PictureDecoding.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/services/Activity.h"
 
 namespace engine::sdl {
 namespace {
@@ -60,23 +61,32 @@ bool IsDisplayDriver() {
     return requested != nullptr && driver == requested;
 }
 
-// Puts the window's drawer and audio on the engine, and takes them off again
-// before the window and the device go.
+// Puts the window's drawer, audio and minimising on the engine and the
+// activity, and takes them off again before the window and the device go.
 class EngineBinding {
 public:
-    EngineBinding(Engine& engine, DesktopWindow& window, AudioDevice& audio) : engine_(engine) {
+    EngineBinding(Engine& engine, DesktopWindow& window, AudioDevice& audio,
+                  DesktopActivity* activity)
+        : engine_(engine), activity_(activity) {
         engine.SetDrawer([&window](const GameObject& root) { window.Draw(root); });
         engine.SetAudio(&audio);
+        if (activity_ != nullptr) {
+            activity_->SetMinimise([&window] { window.Minimise(); });
+        }
     }
     ~EngineBinding() {
         engine_.SetDrawer({});
         engine_.SetAudio(nullptr);
+        if (activity_ != nullptr) {
+            activity_->SetMinimise({});
+        }
     }
     EngineBinding(const EngineBinding&) = delete;
     EngineBinding& operator=(const EngineBinding&) = delete;
 
 private:
     Engine& engine_;
+    DesktopActivity* activity_;
 };
 
 // A run that counts frames or scripts each one gets every frame at the steady
@@ -121,7 +131,7 @@ int RunWindowed(Engine& engine, const WindowOptions& options) {
     }
     SdlAudioDevice audio;
     {
-        EngineBinding binding(engine, *window, audio);
+        EngineBinding binding(engine, *window, audio, options.activity);
         RunFrames(engine, *window, options);
     }
     DropDecodedAhead();

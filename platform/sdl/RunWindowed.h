@@ -4,8 +4,9 @@
 #include <string>
 
 namespace engine {
+class DesktopActivity;
 class Engine;
-}
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -16,6 +17,8 @@ struct WindowOptions {
     std::string screenshotPath;  // when set, the last frame is written there as a PNG
     // Runs before each frame's events are read, e.g. to script input.
     std::function<void()> beforeFrame;
+    // Moving it to the back minimises the window while the window is open.
+    DesktopActivity* activity = nullptr;
 };
 
 // Opens the window, installs the drawer, the SDL audio device and the input
