@@ -3,6 +3,7 @@
 #include "menu/ButtonMode.h"
 #include "menu/KidsLock.h"
 #include "menu/SettingsManager.h"
+#include "menu/VersionParameter.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
@@ -12,6 +13,7 @@ void RegisterMenuComponents() {
     registry.Register<ButtonMode>("ButtonMode");
     registry.Register<SettingsManager>("SettingsManager");
     registry.Register<KidsLock>("KidsLock");
+    registry.Register<VersionParameter>("VersionParameter");
 }
 
 }  // namespace zintra

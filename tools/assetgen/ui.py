@@ -124,6 +124,72 @@ def info():
     return _white_icon(lambda p: (p.circle(128, 62, 26), p.rounded_rect((104, 104, 152, 214), 16)))
 
 
+def _white_icon_mask(s, mask):
+    s.shadow(mask, **ICON_SHADOW)
+    s.fill(mask, s.vertical_gradient((255, 255, 255, 255), (230, 234, 242, 255)))
+    return s.finish()
+
+
+def settings():
+    """A cog wheel: the settings button."""
+    s = Sketch(ICON, ICON)
+    cx = cy = ICON / 2
+
+    def cog(p):
+        p.circle(cx, cy, 72)
+        for k in range(8):
+            a = math.radians(k * 45)
+            ux, uy = math.cos(a), math.sin(a)
+            vx, vy = -uy, ux
+            points = [(cx + ux * r + vx * w, cy + uy * r + vy * w) for r, w in ((56, 20), (94, 15), (94, -15), (56, -20))]
+            p.rounded_polygon(points, 6)
+
+    wheel = s.minus(s.mask(cog), s.mask(lambda p: p.circle(cx, cy, 30)))
+    return _white_icon_mask(s, wheel)
+
+
+def reset():
+    """A circling arrow: start the players again."""
+    cx, cy, r, start = 128, 134, 72, 300
+
+    def arrow(p):
+        p.arc(cx, cy, r, start, start + 280, 30)
+        a = math.radians(start)
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        # Radial and backward tangent at the arc's start: the head points along the turn.
+        nx, ny = math.cos(a), math.sin(a)
+        tx, ty = math.sin(a), -math.cos(a)
+        p.rounded_polygon([(x + nx * 34, y + ny * 34), (x - nx * 34, y - ny * 34), (x + tx * 40, y + ty * 40)], 5)
+    return _white_icon(arrow)
+
+
+def globe():
+    """A globe with its meridians: the language button when no flag fits."""
+    s = Sketch(ICON, ICON)
+    cx = cy = ICON / 2
+    ball = s.mask(lambda p: p.circle(cx, cy, 100))
+    lines = s.mask(lambda p: (p.circle(cx, cy, 86), ))
+    sea = s.minus(ball, lines)
+    meridian = s.minus(s.mask(lambda p: p.ellipse((cx - 46, cy - 86, cx + 46, cy + 86))),
+                       s.mask(lambda p: p.ellipse((cx - 32, cy - 72, cx + 32, cy + 72))))
+    grid = s.mask(lambda p: (p.rect((cx - 7, cy - 90, cx + 7, cy + 90)), p.rect((cx - 90, cy - 7, cx + 90, cy + 7)),
+                             p.rect((cx - 76, cy - 52, cx + 76, cy - 40)), p.rect((cx - 76, cy + 40, cx + 76, cy + 52))))
+    inside = s.mask(lambda p: p.circle(cx, cy, 86))
+    return _white_icon_mask(s, s.union(sea, s.intersect(s.union(meridian, grid), inside)))
+
+
+def help_icon():
+    """A question mark: the help pages."""
+    return _white_icon(lambda p: (p.arc(128, 92, 46, 185, 405, 32),
+                                  p.line([(161, 125), (128, 150), (128, 166)], 32),
+                                  p.circle(128, 214, 21)))
+
+
+def quit_icon():
+    """The power sign: leave the game."""
+    return _white_icon(lambda p: (p.arc(128, 136, 78, 300, 600, 30), p.line([(128, 36), (128, 124)], 30)))
+
+
 def blocker():
     return Image.new("RGBA", (4, 4), (255, 255, 255, 255))
 
@@ -313,4 +379,9 @@ PICTURES = {
     "Sprites/UI/Players.png": players,
     "Sprites/UI/Totals.png": totals,
     "Sprites/UI/Info.png": info,
+    "Sprites/UI/Settings.png": settings,
+    "Sprites/UI/Reset.png": reset,
+    "Sprites/UI/Globe.png": globe,
+    "Sprites/UI/Help.png": help_icon,
+    "Sprites/UI/Quit.png": quit_icon,
 }
