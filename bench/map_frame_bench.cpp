@@ -70,6 +70,7 @@ public:
           driver_(engine_, [this] { engine_.RunFrame(kFrameSeconds); }) {
         zintra::RegisterAllComponents();
         engine_.SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         loaded_ = engine_.LoadSceneNow("Menu");
     }
     MenuMap(const MenuMap&) = delete;

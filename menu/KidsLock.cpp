@@ -1,5 +1,6 @@
 #include "menu/KidsLock.h"
 
+#include <algorithm>
 #include <string>
 
 #include "menu/SettingsManager.h"
@@ -40,40 +41,52 @@ const engine::GameObject* SelectedElement() {
 }  // namespace
 
 void KidsLock::OnFrame() {
+    FollowHoldingTouch();
     if (!HoldsControl()) {
-        Reset();
+        timeElapsed = 0;
+        timer = 0;
         return;
     }
     timeElapsed += engine::Time::DeltaTime();
     engine::Log::Debug("Time Pressed: " + std::to_string(timeElapsed - timer));
     if (timeElapsed - timer > delay) {
-        Reset();
+        timeElapsed = 0;
+        timer = 0;
         if (SettingsManager::instance != nullptr) {
             SettingsManager::instance->OpenSettingsKidsLock();
         }
     }
 }
 
-// One finger, down since it began on the selected lock control and still
-// over it. A tap on the lock leaves it selected; a finger put down elsewhere
-// afterwards must not count as holding it.
-bool KidsLock::HoldsControl() {
-    if (engine::Input::TouchCount() != 1 || !IsLockControl(SelectedElement())) {
-        return false;
+// A touch that goes down on the control holds it until it lifts or leaves the
+// control; coming back over it does not hold it again.
+void KidsLock::FollowHoldingTouch() {
+    const auto& touches = engine::Input::Touches();
+    if (holdingTouch_) {
+        const auto held =
+            std::find_if(touches.begin(), touches.end(),
+                         [this](const engine::Touch& t) { return t.id == *holdingTouch_; });
+        const bool stays = held != touches.end() && held->phase != engine::TouchPhase::Ended &&
+                           held->phase != engine::TouchPhase::Cancelled &&
+                           OverLockControl(held->position);
+        if (!stays) {
+            holdingTouch_.reset();
+        }
     }
-    const engine::Touch& touch = engine::Input::GetTouch(0);
-    if (touch.phase == engine::TouchPhase::Began) {
-        holdingTouch_ = touch.id;
+    for (const engine::Touch& touch : touches) {
+        if (!holdingTouch_ && touch.phase == engine::TouchPhase::Began &&
+            OverLockControl(touch.position)) {
+            holdingTouch_ = touch.id;
+        }
     }
-    const bool down =
-        touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Cancelled;
-    return holdingTouch_ == touch.id && down && OverLockControl(touch.position);
 }
 
-void KidsLock::Reset() {
-    timeElapsed = 0;
-    timer = 0;
-    holdingTouch_.reset();
+// Exactly one finger on the screen, the one that holds the selected control:
+// a tap on the lock leaves it selected, and a finger put down elsewhere
+// afterwards must not count as holding it.
+bool KidsLock::HoldsControl() const {
+    return engine::Input::TouchCount() == 1 && IsLockControl(SelectedElement()) &&
+           holdingTouch_ == engine::Input::GetTouch(0).id;
 }
 
 }  // namespace zintra

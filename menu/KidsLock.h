@@ -30,8 +30,8 @@ protected:
     void OnFrame() override;
 
 private:
-    bool HoldsControl();
-    void Reset();
+    void FollowHoldingTouch();
+    bool HoldsControl() const;
 
     // The touch that went down on the control; none while no hold runs.
     std::optional<int> holdingTouch_;

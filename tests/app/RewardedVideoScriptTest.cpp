@@ -17,6 +17,8 @@ using zintra::Welkap;
 // start since the last video is due for one, which is skipped.
 constexpr const char* kSkipDueVideo = R"(wait 2
 tap Canvas/Button Settings
+wait 2
+tap Canvas/Settings Panel/Players
 wait 1
 tap Canvas/Accounts Container/Panel/Mode/Selector
 tap Dropdown List/Item 1: Kids
@@ -27,6 +29,8 @@ tap Dropdown List/Item 1: Kids
 tap Canvas/Accounts Container/Panel/Mode/Selector
 tap Dropdown List/Item 0: Adults
 tap Canvas/Accounts Container/Panel/OK
+wait 1
+tap Canvas/Settings Panel/Fold Area
 wait 3
 tap Canvas/Panel Main/Scroll View/Viewport/Content/Hare Island/Challenges/Hare Island - Chapter 1
 wait 1
@@ -68,6 +72,7 @@ protected:
         Welkap::showBannerAds = true;
         Welkap::adsInterval = 6;
         store.SetInt("_chaptersPlayed", 5);
+        store.SetString("_Tutorial", "OK");
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
     }
     ~RewardedVideoScriptTest() override {

@@ -33,6 +33,7 @@ protected:
     ShippedMapTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");
     }
     ~ShippedMapTest() override { engine_.reset(); }
 
@@ -123,6 +124,8 @@ TEST_F(ShippedMapTest, AResetSlotStartsAgainAtTheNextMenuLoadAndTheOthersKeepThe
     const std::string third = store_.GetString("_Player3");
     engine::UiDriver driver = Driver();
     ASSERT_TRUE(driver.Tap("Canvas/Button Settings"));
+    Seconds(2);
+    ASSERT_TRUE(driver.Tap("Canvas/Settings Panel/Players"));
     Seconds(0.5);
     ASSERT_TRUE(driver.Tap("Canvas/Accounts Container/Panel/Reset"));
     Seconds(0.5);
@@ -132,6 +135,8 @@ TEST_F(ShippedMapTest, AResetSlotStartsAgainAtTheNextMenuLoadAndTheOthersKeepThe
     EXPECT_TRUE(store_.Has("_DeletePlayer2"));
     ASSERT_TRUE(driver.Tap("Canvas/Accounts Container/Panel/OK"));
     Seconds(1);
+    ASSERT_TRUE(driver.Tap("Canvas/Settings Panel/Fold Area"));
+    Seconds(2);
 
     ASSERT_TRUE(driver.Tap(NodePath("Hare Island", 1)));
     Seconds(0.5);
@@ -154,6 +159,8 @@ TEST_F(ShippedMapTest, TheAccountsWindowSwitchesToTheKidsMap) {
     OpenMenu();
     engine::UiDriver driver = Driver();
     ASSERT_TRUE(driver.Tap("Canvas/Button Settings"));
+    Seconds(2);
+    ASSERT_TRUE(driver.Tap("Canvas/Settings Panel/Players"));
     Seconds(0.5);
     ASSERT_TRUE(driver.Tap("Canvas/Accounts Container/Panel/Mode/Selector"));
     ASSERT_TRUE(driver.Tap("Dropdown List/Item 1: Kids"));
@@ -172,6 +179,8 @@ TEST_F(ShippedMapTest, ANameOfAnyLengthOrScriptIsStoredWholeAndShownWithinItsBox
     OpenMenu();
     engine::UiDriver driver = Driver();
     ASSERT_TRUE(driver.Tap("Canvas/Button Settings"));
+    Seconds(2);
+    ASSERT_TRUE(driver.Tap("Canvas/Settings Panel/Players"));
     Seconds(0.5);
     const std::string longName(500, 'W');
     for (const std::string& name :
