@@ -62,6 +62,34 @@ const std::string& ActiveGameMode() {
     return ZintraInfo::instance != nullptr ? ZintraInfo::instance->gameMode : kNone;
 }
 
+// A panel that is not shown (the column folded, when the consent window
+// quits) has nothing to close, and its clip would never run to its end.
+void PlayCloseIfShown(const engine::Handle<engine::GameObject>& panel) {
+    const engine::GameObject* alive = panel.Get();
+    if (alive != nullptr && alive->activeInHierarchy()) {
+        PlayObjectClip(panel, "ClosePanel");
+    }
+}
+
+// A clip on an object that is not shown never advances: waiting on it would
+// never end.
+bool IsPlayingShown(const engine::Handle<engine::GameObject>& object) {
+    const engine::GameObject* alive = object.Get();
+    return alive != nullptr && alive->activeInHierarchy() && IsObjectAnimating(object);
+}
+
+// Marks a fold or unfold as under way for as long as its sequence lives.
+class Moving {
+public:
+    explicit Moving(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Moving() { flag_ = false; }
+    Moving(const Moving&) = delete;
+    Moving& operator=(const Moving&) = delete;
+
+private:
+    bool& flag_;
+};
+
 bool UploadsRunning() {
     return WebManager::instance != nullptr && WebManager::instance->uploadsRunning() > 0;
 }
@@ -104,7 +132,12 @@ void SettingsManager::HandleFirstTime() {
     }
 }
 
+// The area behind the column can be tapped while it unfolds: a fold or
+// unfold under way is let finish.
 void SettingsManager::HandleSettings() {
+    if (columnMoving_) {
+        return;
+    }
     const engine::GameObject* panel = settingsPanel.Get();
     const bool panelActive = panel != nullptr && panel->activeSelf();
     if (!panelActive && ActiveGameMode() == "adults") {
@@ -126,13 +159,14 @@ void SettingsManager::CloseButtons() {
 }
 
 engine::Sequence SettingsManager::Unfolding() {
+    const Moving moving(columnMoving_);
     SetTextShown(islandInfo, false);
     SetObjectActive(playerInfoButton, false);
     SetObjectActive(blocker, true);
     SetObjectActive(settingsPanel, true);
     PlayObjectClip(settingsButton, "ButtonPressed");
     const engine::Handle<engine::GameObject> button = settingsButton;
-    co_await engine::WaitWhile{[button] { return IsObjectAnimating(button); }};
+    co_await engine::WaitWhile{[button] { return IsPlayingShown(button); }};
     SetInteractable(settingsButton, false);
     for (const auto& entry : settingsButtons) {
         co_await engine::WaitSeconds{delay};
@@ -142,13 +176,14 @@ engine::Sequence SettingsManager::Unfolding() {
     if (!settingsButtons.empty()) {
         const engine::Handle<engine::GameObject> last =
             settingsButtons[std::min<std::size_t>(5, settingsButtons.size() - 1)];
-        co_await engine::WaitWhile{[last] { return IsObjectAnimating(last); }};
+        co_await engine::WaitWhile{[last] { return IsPlayingShown(last); }};
     }
     SetObjectActive(blocker, false);
     SetObjectActive(debugButtons, IsDebugPlayer());
 }
 
 engine::Sequence SettingsManager::Folding() {
+    const Moving moving(columnMoving_);
     SetObjectActive(blocker, true);
     SetObjectActive(debugButtons, false);
     for (auto entry = settingsButtons.rbegin(); entry != settingsButtons.rend(); ++entry) {
@@ -157,7 +192,7 @@ engine::Sequence SettingsManager::Folding() {
     }
     if (!settingsButtons.empty()) {
         const engine::Handle<engine::GameObject> first = settingsButtons.front();
-        co_await engine::WaitWhile{[first] { return IsObjectAnimating(first); }};
+        co_await engine::WaitWhile{[first] { return IsPlayingShown(first); }};
     }
     SetObjectActive(blocker, false);
     SetInteractable(settingsButton, true);
@@ -212,7 +247,7 @@ void SettingsManager::OpenSettingsWindow(int window) {
 engine::Sequence SettingsManager::OpeningWindow(int window) {
     const engine::Handle<engine::GameObject> entry(SettingsEntry(window));
     PlayObjectClip(entry, "ButtonPressed");
-    co_await engine::WaitWhile{[entry] { return IsObjectAnimating(entry); }};
+    co_await engine::WaitWhile{[entry] { return IsPlayingShown(entry); }};
     if (window >= 0 && window < static_cast<int>(settingsWindows.size())) {
         SetObjectActive(settingsWindows[static_cast<std::size_t>(window)], true);
     }
@@ -321,7 +356,7 @@ void SettingsManager::CancelQuit(engine::GameObject* window) {
 engine::Sequence SettingsManager::ClosingWindow(engine::Handle<engine::GameObject> window) {
     co_await engine::WaitSeconds{kWindowCloseDelay};
     PlayObjectClip(window, "ClosePanel");
-    co_await engine::WaitWhile{[window] { return IsObjectAnimating(window); }};
+    co_await engine::WaitWhile{[window] { return IsPlayingShown(window); }};
     SetObjectActive(window, false);
 }
 
@@ -342,16 +377,16 @@ void SettingsManager::QuitZintra() {
 
 engine::Sequence SettingsManager::Quitting() {
     co_await engine::WaitSeconds{kWindowCloseDelay};
-    PlayObjectClip(settingsPanel, "ClosePanel");
+    PlayCloseIfShown(settingsPanel);
     const engine::Handle<engine::GameObject> panel = settingsPanel;
-    co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
+    co_await engine::WaitWhile{[panel] { return IsPlayingShown(panel); }};
     const engine::Handle<engine::GameObject> mainPanel(
         engine::Engine::Current().Find("Canvas/Panel Main"));
     if (!mainPanel) {
         engine::Log::Error("Quit: no main panel at Canvas/Panel Main");
     }
-    PlayObjectClip(mainPanel, "ClosePanel");
-    co_await engine::WaitWhile{[mainPanel] { return IsObjectAnimating(mainPanel); }};
+    PlayCloseIfShown(mainPanel);
+    co_await engine::WaitWhile{[mainPanel] { return IsPlayingShown(mainPanel); }};
     if (WebManager::instance != nullptr) {
         WebManager::instance->AddInteger("_Stats", "totalPlayTime", Welkap::sessionTime,
                                          Welkap::device);

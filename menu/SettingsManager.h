@@ -123,6 +123,8 @@ private:
     engine::Sequence ClosingMessage();
     engine::Sequence ClosingWindow(engine::Handle<engine::GameObject> window);
     engine::Sequence Quitting();
+
+    bool columnMoving_ = false;
 };
 
 }  // namespace zintra
