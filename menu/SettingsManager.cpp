@@ -78,6 +78,22 @@ bool IsPlayingShown(const engine::Handle<engine::GameObject>& object) {
     return alive != nullptr && alive->activeInHierarchy() && IsObjectAnimating(object);
 }
 
+// Waits are made outside the sequences: clang-tidy 16 takes a closure's copy
+// inside a coroutine for a reference parameter.
+engine::WaitWhile WhilePlayingShown(engine::Handle<engine::GameObject> object) {
+    return engine::WaitWhile{[object] { return IsPlayingShown(object); }};
+}
+
+// The message's clip may sit on a child of the message.
+engine::WaitWhile WhileAnimatingWithin(engine::Handle<engine::GameObject> object) {
+    return engine::WaitWhile{[object] {
+        const engine::GameObject* alive = object.Get();
+        const auto* animation =
+            alive != nullptr ? alive->GetComponentInChildren<engine::Animation>() : nullptr;
+        return animation != nullptr && animation->IsPlaying();
+    }};
+}
+
 // Marks a fold or unfold as under way for as long as its sequence lives.
 class Moving {
 public:
@@ -166,7 +182,7 @@ engine::Sequence SettingsManager::Unfolding() {
     SetObjectActive(settingsPanel, true);
     PlayObjectClip(settingsButton, "ButtonPressed");
     const engine::Handle<engine::GameObject> button = settingsButton;
-    co_await engine::WaitWhile{[button] { return IsPlayingShown(button); }};
+    co_await WhilePlayingShown(button);
     SetInteractable(settingsButton, false);
     for (const auto& entry : settingsButtons) {
         co_await engine::WaitSeconds{delay};
@@ -176,7 +192,7 @@ engine::Sequence SettingsManager::Unfolding() {
     if (!settingsButtons.empty()) {
         const engine::Handle<engine::GameObject> last =
             settingsButtons[std::min<std::size_t>(5, settingsButtons.size() - 1)];
-        co_await engine::WaitWhile{[last] { return IsPlayingShown(last); }};
+        co_await WhilePlayingShown(last);
     }
     SetObjectActive(blocker, false);
     SetObjectActive(debugButtons, IsDebugPlayer());
@@ -192,7 +208,7 @@ engine::Sequence SettingsManager::Folding() {
     }
     if (!settingsButtons.empty()) {
         const engine::Handle<engine::GameObject> first = settingsButtons.front();
-        co_await engine::WaitWhile{[first] { return IsPlayingShown(first); }};
+        co_await WhilePlayingShown(first);
     }
     SetObjectActive(blocker, false);
     SetInteractable(settingsButton, true);
@@ -247,7 +263,7 @@ void SettingsManager::OpenSettingsWindow(int window) {
 engine::Sequence SettingsManager::OpeningWindow(int window) {
     const engine::Handle<engine::GameObject> entry(SettingsEntry(window));
     PlayObjectClip(entry, "ButtonPressed");
-    co_await engine::WaitWhile{[entry] { return IsPlayingShown(entry); }};
+    co_await WhilePlayingShown(entry);
     if (window >= 0 && window < static_cast<int>(settingsWindows.size())) {
         SetObjectActive(settingsWindows[static_cast<std::size_t>(window)], true);
     }
@@ -319,12 +335,7 @@ void SettingsManager::CloseWindow() {
 engine::Sequence SettingsManager::ClosingMessage() {
     const engine::Handle<engine::GameObject> message = kidsLockMessage;
     co_await engine::WaitSeconds{kWindowCloseDelay};
-    co_await engine::WaitWhile{[message] {
-        const engine::GameObject* alive = message.Get();
-        const auto* animation =
-            alive != nullptr ? alive->GetComponentInChildren<engine::Animation>() : nullptr;
-        return animation != nullptr && animation->IsPlaying();
-    }};
+    co_await WhileAnimatingWithin(message);
     SetObjectActive(message, false);
 }
 
@@ -356,7 +367,7 @@ void SettingsManager::CancelQuit(engine::GameObject* window) {
 engine::Sequence SettingsManager::ClosingWindow(engine::Handle<engine::GameObject> window) {
     co_await engine::WaitSeconds{kWindowCloseDelay};
     PlayObjectClip(window, "ClosePanel");
-    co_await engine::WaitWhile{[window] { return IsPlayingShown(window); }};
+    co_await WhilePlayingShown(window);
     SetObjectActive(window, false);
 }
 
@@ -379,14 +390,14 @@ engine::Sequence SettingsManager::Quitting() {
     co_await engine::WaitSeconds{kWindowCloseDelay};
     PlayCloseIfShown(settingsPanel);
     const engine::Handle<engine::GameObject> panel = settingsPanel;
-    co_await engine::WaitWhile{[panel] { return IsPlayingShown(panel); }};
+    co_await WhilePlayingShown(panel);
     const engine::Handle<engine::GameObject> mainPanel(
         engine::Engine::Current().Find("Canvas/Panel Main"));
     if (!mainPanel) {
         engine::Log::Error("Quit: no main panel at Canvas/Panel Main");
     }
     PlayCloseIfShown(mainPanel);
-    co_await engine::WaitWhile{[mainPanel] { return IsPlayingShown(mainPanel); }};
+    co_await WhilePlayingShown(mainPanel);
     if (WebManager::instance != nullptr) {
         WebManager::instance->AddInteger("_Stats", "totalPlayTime", Welkap::sessionTime,
                                          Welkap::device);
