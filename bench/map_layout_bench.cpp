@@ -52,6 +52,7 @@ public:
     ShippedMap() : engine_(engine::Engine::Config{{ZINTRA_BUILT_ASSETS}}) {
         zintra::RegisterAllComponents();
         engine_.SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         if (!engine_.LoadSceneNow("Menu")) {
             return;
         }

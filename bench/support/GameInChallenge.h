@@ -20,6 +20,7 @@ public:
         engine::Log::SetSink([](engine::Log::Level, std::string_view) {});
         zintra::RegisterAllComponents();
         engine_.SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         started_ = engine_.LoadSceneNow("Menu") && zintra::StartChallenge(challenge);
     }
     ~GameInChallenge() { engine::Log::SetSink({}); }

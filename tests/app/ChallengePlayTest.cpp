@@ -20,6 +20,7 @@ protected:
     ChallengePlayTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
     }
 
@@ -95,6 +96,7 @@ protected:
     BrokenChallengeTest() : EngineFixture({ZINTRA_BUILT_ASSETS, ZINTRA_TEST_FIXTURES "/app"}) {
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
     }
     engine::MemorySettingsStore store_;

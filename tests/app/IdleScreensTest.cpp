@@ -21,6 +21,7 @@ protected:
     IdleScreensTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
     }
 

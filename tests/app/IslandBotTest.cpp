@@ -22,6 +22,7 @@ protected:
     IslandBotTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
     }
     ~IslandBotTest() override { engine_.reset(); }

@@ -35,6 +35,7 @@ void PlayWith(const std::string& relative, const Json& document, const fs::path&
     engine::MemorySettingsStore settings;
     engine::Engine engine({{root, ZINTRA_BUILT_ASSETS}});
     engine.SetSettings(&settings);
+    settings.SetString("_Tutorial", "OK");  // past the first run
     ASSERT_TRUE(engine.LoadSceneNow("Menu"));
     zintra::StartChallengeNow("BAT_05");
     zintra::RunHeadless(engine, kFramesPlayed);

@@ -17,6 +17,7 @@ ShippedChallenge::ShippedChallenge()
       driver(Engine(), [this] { Frames(1); }) {
     zintra::RegisterAllComponents();
     Engine().SetSettings(&store);
+    store.SetString("_Tutorial", "OK");  // past the first run
     EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
 }
 

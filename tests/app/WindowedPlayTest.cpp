@@ -7,11 +7,14 @@
 
 #include "app/GameSetup.h"
 #include "challenge/ChallengeStart.h"
+#include "core/Welkap.h"
 #include "level/CardController.h"
 #include "level/LevelManager.h"
+#include "menu/WindowClose.h"
 #include "platform/Input.h"
 #include "platform/animation/Animation.h"
 #include "platform/sdl/RunWindowed.h"
+#include "platform/services/Activity.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Bounds.h"
 #include "platform/ui/Button.h"
@@ -33,7 +36,12 @@ protected:
     WindowedPlayTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         zintra::RegisterAllComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
+    }
+    ~WindowedPlayTest() override {
+        engine_.reset();
+        zintra::Welkap::quitting = false;
     }
 
     static void ClickAt(engine::Vec2 canvasPoint) {
@@ -163,6 +171,29 @@ TEST_F(WindowedPlayTest, AClickTurnsACardAndAMatchedCardTakesNoMoreClicks) {
     EXPECT_EQ(openCardsAfterClick, 0)
         << "a matched card's button is disabled: the click does nothing";
     EXPECT_EQ(LevelManager::Instance()->hits, 1);
+}
+
+// The window's close runs the menu's own quit: the play time is posted and
+// stored, the window minimised and the loop ended.
+TEST_F(WindowedPlayTest, ClosingTheWindowInTheMenuQuitsAsTheQuitControlDoes) {
+    engine::DesktopActivity activity;
+    Engine().SetActivity(&activity);
+    Engine().SetCloseHandler(&zintra::QuitOnWindowClose);
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 60LL * 20;
+    options.activity = &activity;
+    int frames = 0;
+    options.beforeFrame = [&frames] {
+        if (++frames == 30) {
+            Quit();
+        }
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    EXPECT_LT(frames, options.frameLimit) << "the quit ended the loop";
+    EXPECT_TRUE(log_.HasDebug("Application.Quit"));
+    EXPECT_EQ(activity.movedToBack(), 1);
+    EXPECT_GT(store_.GetInt("_PlayTimeTotal"), 0);
+    EXPECT_EQ(store_.GetInt("_PlayTimeTotal"), store_.GetInt("_sessionTime"));
 }
 
 }  // namespace

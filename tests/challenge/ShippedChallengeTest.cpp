@@ -35,6 +35,7 @@ protected:
         : EngineFixture({ZINTRA_BUILT_ASSETS}), driver_(Engine(), [this] { Frames(1); }) {
         testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
         EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
         EXPECT_TRUE(zintra::StartChallenge(kChallenge));
         Frames(1);

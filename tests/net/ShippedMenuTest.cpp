@@ -15,6 +15,7 @@ protected:
     ShippedMenuTest() : EngineFixture({ZINTRA_BUILT_ASSETS}) {
         testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");  // past the first run
     }
     ~ShippedMenuTest() override { engine_.reset(); }
 
