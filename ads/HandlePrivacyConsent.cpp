@@ -146,10 +146,13 @@ void HandlePrivacyConsent::Quit() {
     if (settings.Has("_isEEA")) {
         settings.Delete("_isEEA");
     }
+    // The settings menu's quit holds the closing steps every way out shares.
     engine::GameObject* manager = engine::Engine::Current().Find("SettingsManager");
-    if (manager == nullptr || !manager->SendMessage("Quit")) {
+    if (manager == nullptr) {
         engine::Log::Error("HandlePrivacyConsent: no SettingsManager ends the application");
+        return;
     }
+    (void)manager->SendMessage("Quit");  // a missing operation logs its own error line
 }
 
 std::array<engine::Toggle*, 4> HandlePrivacyConsent::Obligations() const {

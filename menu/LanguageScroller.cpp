@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PanelControl.h"
 #include "core/ZintraInfo.h"
 #include "net/WebManager.h"
 #include "platform/Engine.h"
@@ -62,14 +63,16 @@ void LanguageScroller::OnlyOnce() {
     initialized = true;
     engine::GameObject* content = Content();
     if (content == nullptr || content->ChildCount() == 0) {
-        engine::Log::Error("LanguageScroller: the list has no cells; the language list is unusable");
+        engine::Log::Error(
+            "LanguageScroller: the list has no cells; the language list is unusable");
         return;
     }
     const auto* layout = content->GetComponent<engine::VerticalLayout>();
     totalCountries = content->ChildCount();
     cellSpacing = layout != nullptr ? Trunc(layout->spacing) : 0;
-    cellHeight = content->GetChild(0)->rect().size.y +
-                 static_cast<float>(cellSpacing * (totalCountries - 1) / totalCountries);
+    // The mean distance between cells over the list, in whole units.
+    const std::int32_t meanSpacing = cellSpacing * (totalCountries - 1) / totalCountries;
+    cellHeight = content->GetChild(0)->rect().size.y + static_cast<float>(meanSpacing);
     engine::Log::Debug("Countries: " + std::to_string(totalCountries));
     engine::Log::Debug("cellHeight: " + std::to_string(cellHeight));
     if (!KnowsCellHeight()) {
@@ -77,7 +80,8 @@ void LanguageScroller::OnlyOnce() {
     }
     indexCenter = IndexAtSelectionRow();
     engine::Log::Debug("indexCenter: " + std::to_string(indexCenter));
-    SetContentY(cellHeight * static_cast<float>(totalCountries / 2));
+    const std::int32_t middle = totalCountries / 2;
+    SetContentY(cellHeight * static_cast<float>(middle));
     engine::Log::Debug("content.localPosition: (0, " + std::to_string(ContentY()) + ", 0)");
 }
 
@@ -229,23 +233,20 @@ void LanguageScroller::ClosePanel() {
 
 engine::Sequence LanguageScroller::Closing() {
     co_await engine::WaitSeconds{0.25};
-    engine::Animation* animation = WindowAnimation();
-    if (animation == nullptr) {
+    const engine::Handle<engine::GameObject> window(Window());
+    if (WindowAnimation() == nullptr) {
         engine::Log::Error("LanguageScroller: the language window has no animation");
         co_return;
     }
-    animation->Play("ClosePanel");
-    const engine::Handle<engine::Animation> closing(animation);
+    PlayObjectClip(window, "ClosePanel");
     // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
-    co_await engine::WaitWhile{[closing] { return closing.Get() != nullptr && closing->IsPlaying(); }};
+    co_await engine::WaitWhile{[window] { return IsObjectAnimating(window); }};
     if (Settings().GetString("_Tutorial") != "OK") {
-        if (engine::GameObject* hints = windowHints.Get()) {
-            hints->SetActive(true);
-        }
+        SetObjectActive(windowHints, true);
     }
     // Last: this object lies inside the window, so closing it ends the sequence.
-    closing->gameObject().SetActive(false);
+    SetObjectActive(window, false);
 }
 
 engine::ScrollView* LanguageScroller::Scrolling() const {

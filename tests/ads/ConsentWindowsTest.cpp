@@ -24,8 +24,7 @@ constexpr const char* kObligations[] = {"Ads", "Analytics", "Privacy", "Terms"};
 class ConsentWindowsTest : public testsupport::EngineFixture {
 protected:
     ConsentWindowsTest()
-        : EngineFixture({ZINTRA_BUILT_ASSETS}),
-          driver_(Engine(), [this] { Frames(1); }) {
+        : EngineFixture({ZINTRA_BUILT_ASSETS}), driver_(Engine(), [this] { Frames(1); }) {
         testsupport::RegisterGameComponents();
         Engine().SetSettings(&store_);
         store_.SetString("_Tutorial", "OK");

@@ -26,16 +26,16 @@ using engine::GameObject;
 using zintra::LanguageScroller;
 
 const std::vector<std::string> kShippedNames = {
-    "English (United States)", "Deutsch (Deutschland)", "Français (France)",
-    "Español (España)",        "Italiano (Italia)",     "Nederlands (Nederland)",
-    "Português (Brasil)",      "Polski (Polska)",       "Ελληνικά (Ελλάδα)",
-    "Русский (Россия)"};
+    "English (United States)", "Deutsch (Deutschland)",  "Français (France)",  "Español (España)",
+    "Italiano (Italia)",       "Nederlands (Nederland)", "Português (Brasil)", "Polski (Polska)",
+    "Ελληνικά (Ελλάδα)",       "Русский (Россия)"};
 
 std::vector<std::string> Names(int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) {
-        names.push_back(i < static_cast<int>(kShippedNames.size()) ? kShippedNames[i]
-                                                                    : "Language " + std::to_string(i));
+        names.push_back(i < static_cast<int>(kShippedNames.size())
+                            ? kShippedNames[i]
+                            : "Language " + std::to_string(i));
     }
     return names;
 }
@@ -86,7 +86,8 @@ protected:
         title_ = title->AddComponent<engine::Text>();
         title_->text = "Choose";
         title->AddComponent<engine::Localize>()->key = "Picker.Title";
-        GameObject* view = Engine().CreateObject("Scroll View", Engine().CreateObject("List", panel));
+        GameObject* view =
+            Engine().CreateObject("Scroll View", Engine().CreateObject("List", panel));
         scrolling_ = view->AddComponent<engine::ScrollView>();
         scrolling_->movementType = engine::ScrollMovement::Unrestricted;
         scrolling_->SetEnabled(false);
@@ -95,7 +96,8 @@ protected:
         const float row = std::max(list.cellHeight, 100.0f);
         viewport->rect().size = {600, 3 * row};
         content_ = Engine().CreateObject("Content", viewport);
-        content_->rect().anchorMin = content_->rect().anchorMax = content_->rect().pivot = {0.5f, 1};
+        content_->rect().anchorMin = content_->rect().anchorMax =
+            content_->rect().pivot = {0.5f, 1};
         content_->rect().size = {600, row * static_cast<float>(list.names.size())};
         content_->AddComponent<engine::VerticalLayout>()->spacing = list.spacing;
         for (const std::string& name : list.names) {
@@ -103,9 +105,8 @@ protected:
         }
         scrolling_->content = content_;
         scrolling_->viewport = viewport;
-        scrolling_->onValueChanged.push_back({.target = view,
-                                              .component = "LanguageScroller",
-                                              .operation = "ValueChanged"});
+        scrolling_->onValueChanged.push_back(
+            {.target = view, .component = "LanguageScroller", .operation = "ValueChanged"});
         help_ = Engine().CreateObject("Help Container");
         help_->SetActive(false);
         picker_ = view->AddComponent<LanguageScroller>();
@@ -121,9 +122,7 @@ protected:
 
     float Y() const { return content_->rect().position.y; }
     void SetY(float y) { content_->rect().position = {0, y, 0}; }
-    std::string Selected() const {
-        return content_->GetChild(picker_->indexCenter)->name();
-    }
+    std::string Selected() const { return content_->GetChild(picker_->indexCenter)->name(); }
     std::vector<std::string> Order() const {
         std::vector<std::string> order;
         for (int i = 0; i < content_->ChildCount(); ++i) {
@@ -168,9 +167,8 @@ TEST_F(LanguageScrollerTest, AListAtRestSnapsToTheNearestCell) {
         float to;
         float restsAt;  // after any wrap the snap leads to
     };
-    for (const Case& c :
-         {Case{10, 100, 10, 605, 654, 545}, Case{10, 100, 10, 590, 545, 545},
-          Case{3, 109, 0, -30, 0, 0}, Case{20, 109.5f, 0, 547.5f, 657, 657}}) {
+    for (const Case& c : {Case{10, 100, 10, 605, 654, 545}, Case{10, 100, 10, 590, 545, 545},
+                          Case{3, 109, 0, -30, 0, 0}, Case{20, 109.5f, 0, 547.5f, 657, 657}}) {
         SCOPED_TRACE(testing::Message() << c.from << " by " << c.cellHeight);
         Restart();
         Build({Names(c.cells), c.cellHeight, c.spacing});
@@ -279,7 +277,8 @@ TEST_F(LanguageScrollerTest, ListsFromOneCellUpSettleOnACell) {
 TEST_F(LanguageScrollerTest, CellsWithoutHeightLeaveTheListUnsnapped) {
     Build({Names(3), 0, 0});
     Open();
-    EXPECT_TRUE(log_.HasError("LanguageScroller: the cells have no height; the list will not snap"));
+    EXPECT_TRUE(
+        log_.HasError("LanguageScroller: the cells have no height; the list will not snap"));
     picker_->NudgeUp();
     Frames(10);
     EXPECT_GT(Y(), 0) << "the list glides on, unsnapped";
