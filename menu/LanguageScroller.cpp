@@ -122,10 +122,15 @@ engine::Sequence LanguageScroller::ValueHasChanged() {
     for (const engine::Animation* opening = WindowAnimation();
          opening != nullptr && opening->IsPlaying(); opening = WindowAnimation()) {
         passHeld_ = true;
-        view->StopMovement();
+        if (engine::ScrollView* held = view.Get()) {
+            held->StopMovement();
+        }
         co_await engine::NextFrame{};
     }
     passHeld_ = false;
+    if (view.Get() == nullptr) {
+        co_return;
+    }
     view->SetEnabled(true);
     engine::Log::Debug("cellHeight: " + std::to_string(cellHeight));
     indexCenter = IndexAtSelectionRow();

@@ -5,6 +5,7 @@
 #include "ads/HandlePrivacyConsent.h"
 #include "platform/GameObject.h"
 #include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
@@ -101,6 +102,20 @@ TEST_F(ConsentWindowsTest, TheMasterSwitchTurnsAllFourWithoutTheirHandlers) {
         EXPECT_FALSE(Obligation(row).isOn) << row;
     }
     EXPECT_FALSE(ShowsAccept());
+}
+
+// With nothing focused, a change is the obligation switch's own and never the
+// master switch's.
+TEST_F(ConsentWindowsTest, WithNothingFocusedOnlyTheObligationHandlersAct) {
+    OpenWindow("Consent Container");
+    engine::EventSystem::Current()->SetSelected(nullptr);
+    Switch("ToggleAll").SetIsOn(true);
+    for (const char* row : kObligations) {
+        EXPECT_FALSE(Obligation(row).isOn) << row;
+    }
+    Switch("ToggleAll").SetIsOn(false);
+    Obligation("Ads").SetIsOn(true);
+    EXPECT_TRUE(log_.HasDebug("ToggleAds = True"));
 }
 
 TEST_F(ConsentWindowsTest, AcceptStoresConsentAndCloses) {
