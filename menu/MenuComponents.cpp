@@ -1,12 +1,15 @@
 #include "menu/MenuComponents.h"
 
 #include "menu/ButtonMode.h"
+#include "menu/LanguageScroller.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
 
 void RegisterMenuComponents() {
-    engine::ComponentRegistry::Instance().Register<ButtonMode>("ButtonMode");
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<ButtonMode>("ButtonMode");
+    registry.Register<LanguageScroller>("LanguageScroller");
 }
 
 }  // namespace zintra
