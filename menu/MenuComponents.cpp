@@ -1,12 +1,29 @@
 #include "menu/MenuComponents.h"
 
 #include "menu/ButtonMode.h"
+#include "menu/ButtonPressed.h"
+#include "menu/CloseMessage.h"
+#include "menu/ShowHideButtons.h"
+#include "menu/StartDelayed.h"
+#include "menu/SwipeDetector.h"
+#include "menu/SwipeManager.h"
+#include "menu/ZintraHints.h"
+#include "menu/ZintraReview.h"
 #include "platform/ComponentRegistry.h"
 
 namespace zintra {
 
 void RegisterMenuComponents() {
-    engine::ComponentRegistry::Instance().Register<ButtonMode>("ButtonMode");
+    auto& registry = engine::ComponentRegistry::Instance();
+    registry.Register<ButtonMode>("ButtonMode");
+    registry.Register<SwipeDetector>("SwipeDetector");
+    registry.Register<SwipeManager>("SwipeManager");
+    registry.Register<ShowHideButtons>("ShowHideButtons");
+    registry.Register<ZintraHints>("ZintraHints");
+    registry.Register<CloseMessage>("CloseMessage");
+    registry.Register<StartDelayed>("StartDelayed");
+    registry.Register<ButtonPressed>("ButtonPressed");
+    registry.Register<ZintraReview>("ZintraReview");
 }
 
 }  // namespace zintra
