@@ -8,9 +8,11 @@ namespace zintra {
 
 void SwipeDetector::OnCreate() {
     const engine::Vec2 screen = engine::Input::ScreenSize();
-    // Whole pixels, as the screen reports them: 1081 wide gives 360.
-    swipeResistanceX = static_cast<float>(static_cast<std::int32_t>(screen.x) / 3);
-    swipeResistanceY = static_cast<float>(static_cast<std::int32_t>(screen.y) / 6);
+    // Whole pixels, truncated as integers: 1081 wide gives 360.
+    const std::int32_t thirdOfWidth = static_cast<std::int32_t>(screen.x) / 3;
+    const std::int32_t sixthOfHeight = static_cast<std::int32_t>(screen.y) / 6;
+    swipeResistanceX = static_cast<float>(thirdOfWidth);
+    swipeResistanceY = static_cast<float>(sixthOfHeight);
     instance = this;
     if (fingerCount <= 0) {
         fingerCount = 1;

@@ -94,6 +94,8 @@ void SwipeManager::CloseSwipePanel() {
 
 engine::Sequence SwipeManager::SwipeOut() {
     const Handle<engine::GameObject> panel(&gameObject());
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
     visiblePanel = false;
     swipeDetected = false;
@@ -111,6 +113,8 @@ void SwipeManager::Cancel() {
 engine::Sequence SwipeManager::CancelQuit(engine::GameObject* window) {
     const Handle<engine::GameObject> closing(window);
     PlayObjectClip(closing, "ClosePanel");
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[closing] { return IsObjectAnimating(closing); }};
     SetObjectActive(closing, false);
 }
@@ -129,11 +133,15 @@ void SwipeManager::Quit() {
 engine::Sequence SwipeManager::QuitZintra() {
     const Handle<engine::GameObject> panel(&gameObject());
     PlayObjectClip(panel, "SlidePanelOut");
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[panel] { return IsObjectAnimating(panel); }};
     visiblePanel = false;
     swipeDetected = false;
     const Handle<engine::GameObject> main = mainPanel;
     PlayObjectClip(main, "ClosePanel");
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[main] { return IsObjectAnimating(main); }};
     // The post runs on the statistics client's own object and is not waited for.
     if (WebManager::instance != nullptr) {

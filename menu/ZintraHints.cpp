@@ -257,6 +257,8 @@ engine::Sequence ZintraHints::Close() {
     if (kSettingsButton < buttonList.size()) {
         SetInteractable(buttonList[kSettingsButton], false);
     }
+    // clang-tidy 16 takes the closure's copy constructor for a coroutine parameter.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     co_await engine::WaitWhile{[window] { return IsObjectAnimating(window); }};
     if (Welkap::isEEA == "true" && Settings().GetString("_PrivacyConsent") != "true") {
         SetObjectActive(windowEEA, true);
