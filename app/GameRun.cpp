@@ -19,6 +19,7 @@
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/SimulatedAds.h"
+#include "platform/services/StoreReview.h"
 #include "platform/services/SystemExternalApps.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/web/CurlWebRequests.h"
@@ -126,12 +127,14 @@ int RunGame(const RunOptions& options) {
     engine::CurlWebRequests web;
     engine::SimulatedAds ads({.fill = options.adsFill});
     engine::LocaleRegion region(options.region);
+    engine::DesktopStoreReview review;
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
     engine.SetWeb(&web);
     engine.SetAdvertising(&ads);
     engine.SetVessaBanners(&ads);
     engine.SetPrivacy(&region);
+    engine.SetStoreReview(&review);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;

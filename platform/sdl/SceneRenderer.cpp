@@ -210,12 +210,14 @@ void SceneRenderer::CollectObject(const GameObject& object, const CanvasView& vi
 
 void SceneRenderer::AddImage(const Image& image, const Placement& placement, const CanvasView& view,
                              const PixelRect& clip, DrawList& out) {
-    if (image.color.a == 0) {
+    // The control's state tint (disabled, pressed) on top of the image's own colour.
+    const Color32 color = image.DrawnColor();
+    if (color.a == 0) {
         return;
     }
     LocalRect rect = OwnRect(placement);
     if (!image.picture) {
-        AddVisible(out, {{}, ToWindow(placement, rect, view), image.color, clip});
+        AddVisible(out, {{}, ToWindow(placement, rect, view), color, clip});
         return;
     }
     if (image.preserveAspect) {
@@ -233,7 +235,7 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
     const TextureRef* level = pictures_.Level(*image.picture, Length(corners[0], corners[1]),
                                               Length(corners[0], corners[3]));
     if (level != nullptr) {
-        AddVisible(out, {*level, corners, image.color, clip});
+        AddVisible(out, {*level, corners, color, clip});
     }
 }
 
