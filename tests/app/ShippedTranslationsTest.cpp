@@ -58,7 +58,7 @@ void CollectSceneKeys(const engine::Json& object, std::map<std::string, std::str
 }
 
 TEST(ShippedTranslationsTest, EveryLanguageHasExactlyTheKeysOfTheFirst) {
-    const engine::Json list = Read(kAssets / "localization" / "languages.json");
+    const engine::Json list = Read(kAssets / "languages.json");
     const std::vector<std::string> codes = list["languages"];
     ASSERT_FALSE(codes.empty());
     const std::set<std::string> reference =
@@ -72,19 +72,26 @@ TEST(ShippedTranslationsTest, EveryLanguageHasExactlyTheKeysOfTheFirst) {
         EXPECT_EQ(Keys(table), reference);
         EXPECT_EQ(table["texts"].size(), reference.size()) << "a text that is not a string";
     }
-    // A language file that the list leaves out would never be shown.
+    // The folder holds language files only, each of them listed: one the list
+    // leaves out would never be shown.
+    const std::set<std::string> shape = {"code", "name", "texts"};
     for (const auto& entry : fs::directory_iterator(kAssets / "localization")) {
+        SCOPED_TRACE(entry.path().string());
         const std::string stem = entry.path().stem().string();
-        EXPECT_TRUE(stem == "languages" ||
-                    std::find(codes.begin(), codes.end(), stem) != codes.end())
-            << entry.path();
+        EXPECT_NE(std::find(codes.begin(), codes.end(), stem), codes.end());
+        const engine::Json file = Read(entry.path());
+        std::set<std::string> topLevel;
+        for (const auto& [key, value] : file.items()) {
+            topLevel.insert(key);
+        }
+        EXPECT_EQ(topLevel, shape);
     }
 }
 
 // The scenes' own texts are the first language's, so they read the same
 // before any table is loaded and without one.
 TEST(ShippedTranslationsTest, EveryKeyOfTheScenesHasTheScenesTextInTheFirstLanguage) {
-    const engine::Json list = Read(kAssets / "localization" / "languages.json");
+    const engine::Json list = Read(kAssets / "languages.json");
     const engine::Json texts = Read(kAssets / "localization" /
                                     (list["languages"][0].get<std::string>() + ".json"))["texts"];
     for (const char* scene : {"Menu", "Challenge"}) {
