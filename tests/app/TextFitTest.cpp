@@ -72,6 +72,23 @@ engine::Vec2 ReferencePixels(const engine::Placement& placement) {
             std::hypot(placement.toCanvas.c, placement.toCanvas.d)};
 }
 
+// The pieces the wrapping may not break: those between blanks and line feeds.
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char character : text + ' ') {
+        if (character == ' ' || character == '\n') {
+            if (!word.empty()) {
+                words.push_back(word);
+            }
+            word.clear();
+        } else {
+            word += character;
+        }
+    }
+    return words;
+}
+
 std::string Hex(char32_t character) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(character));
@@ -125,6 +142,18 @@ protected:
         const auto [width, height] = sizes_.Size(style);
         const float boxWidth = placement.size.x * pixels.x;
         const float boxHeight = placement.size.y * pixels.y;
+        // A word wider than the box is broken inside, which the size alone
+        // does not show.
+        if (style.wrapWidth > 0) {
+            for (const std::string& word : Words(text)) {
+                engine::sdl::TextStyle alone = style;
+                alone.text = word;
+                alone.wrapWidth = 0;
+                if (sizes_.Size(alone).first > style.wrapWidth) {
+                    misfits.push_back(where + ": the word \"" + word + "\" is broken");
+                }
+            }
+        }
         // Half a pixel: the wrapping width is the box's, rounded.
         if (width < 0 || static_cast<float>(width) > boxWidth + 0.5f ||
             static_cast<float>(height) > boxHeight + 0.5f) {
