@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -90,6 +91,33 @@ TEST(ShippedTranslationsTest, EveryLanguageHasExactlyTheKeysOfTheFirst) {
 
 // The scenes' own texts are the first language's, so they read the same
 // before any table is loaded and without one.
+// The names in braces of a text, "{PLAYERNAME}", in order.
+std::vector<std::string> ParameterNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find('}', open);
+        if (close != std::string::npos) {
+            names.push_back(text.substr(open + 1, close - open - 1));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A translated parameter would never be filled in.
+TEST(ShippedTranslationsTest, EveryTextKeepsTheParametersOfTheFirstLanguage) {
+    const std::vector<std::string> codes = Read(kAssets / "languages.json")["languages"];
+    const engine::Json reference =
+        Read(kAssets / "localization" / (codes.front() + ".json"))["texts"];
+    for (const std::string& code : codes) {
+        const engine::Json texts = Read(kAssets / "localization" / (code + ".json"))["texts"];
+        for (const auto& [key, text] : reference.items()) {
+            EXPECT_EQ(ParameterNames(texts.value(key, "")), ParameterNames(text))
+                << code << " " << key;
+        }
+    }
+}
+
 TEST(ShippedTranslationsTest, EveryKeyOfTheScenesHasTheScenesTextInTheFirstLanguage) {
     const engine::Json list = Read(kAssets / "languages.json");
     const engine::Json texts = Read(kAssets / "localization" /

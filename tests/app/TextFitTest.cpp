@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/RenderedTextSizes.h"
+#include "challenge/ChallengeCaption.h"
 #include "challenge/ShownPlayerName.h"
+#include "platform/localization/KeyedText.h"
 #include "platform/localization/Localization.h"
 #include "platform/localization/Localize.h"
 #include "platform/localization/LocalizeOptions.h"
@@ -32,6 +35,45 @@ const engine::ParameterValues kMeasuringValues = {
     {"BESTSCORE", "99999"},
     {"TOTALVISITS", "9999"},
     {"SUCCESS", "100"},
+};
+
+// A text the game builds from a keyed format, at its longest, and its label.
+struct BuiltText {
+    std::string scene;
+    std::string path;
+    std::function<std::string()> text;
+};
+
+std::string LongestCaption(int levelsLeft) {
+    return zintra::ChallengeCaption("Seagull Island - Chapter 30", 5, levelsLeft);
+}
+
+std::string DummyVideo(const char* key) {
+    return engine::KeyedText(key, "", {{"ADSPROVIDER", "AdMob"}});
+}
+
+const std::vector<BuiltText> kBuiltTexts = {
+    {"Challenge", "Canvas/Panel Level Completed/Title",
+     [] {
+         return engine::KeyedText("LevelCompleted.Stage", "", {{"STAGE", "5"}, {"STAGES", "5"}});
+     }},
+    {"Challenge", "Canvas/Panel Level Completed/Hits",
+     [] {
+         return engine::KeyedText("LevelCompleted.Hits", "", {{"HITS", "99"}});
+     }},
+    {"Challenge", "Canvas/Panel Level Completed/Misses",
+     [] {
+         return engine::KeyedText("LevelCompleted.Misses", "", {{"MISSES", "99"}});
+     }},
+    {"Challenge", "Canvas/Clock/Caption Panel/Caption", [] { return LongestCaption(1); }},
+    {"Challenge", "Canvas/Clock/Caption Panel/Caption", [] { return LongestCaption(0); }},
+    {"Challenge", "Canvas/Level Info Container/Window/Chapter", [] { return LongestCaption(1); }},
+    {"Menu", "Canvas/Dummy Ad Container/Panel/Message",
+     [] { return DummyVideo("DummyAd.Playing"); }},
+    {"Menu", "Canvas/Dummy Ad Container/Panel/Message",
+     [] { return DummyVideo("DummyAd.Completed"); }},
+    {"Menu", "Canvas/Dummy Ad Container/Panel/Message",
+     [] { return DummyVideo("DummyAd.Skipped"); }},
 };
 
 // A keyed text's place: the label that shows it and the key it shows.
@@ -185,6 +227,33 @@ TEST_F(TextFitTest, EveryKeyedTextFitsItsBoxInEveryLanguage) {
         report += misfit + "\n";
     }
     EXPECT_TRUE(misfits.empty()) << misfits.size() << " texts leave their boxes:\n" << report;
+}
+
+TEST_F(TextFitTest, TheTextsTheGameBuildsFitTheirLabelsInEveryLanguage) {
+    ASSERT_TRUE(sizes_.Ready());
+    const std::vector<engine::Language> languages = Engine().localization().Languages();
+    std::vector<std::string> misfits;
+    for (const std::string scene : {"Menu", "Challenge"}) {
+        ASSERT_TRUE(Engine().LoadSceneNow(scene));
+        for (const engine::Language& language : languages) {
+            ASSERT_TRUE(Engine().localization().SetCurrentLanguage(language.name));
+            for (const BuiltText& built : kBuiltTexts) {
+                if (built.scene != scene) {
+                    continue;
+                }
+                const GameObject* object = Engine().SceneRoot().FindDescendant(built.path);
+                const auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+                ASSERT_NE(label, nullptr) << built.path;
+                CheckFit(*label, built.text(), scene + ": [" + language.code + "] " + built.path,
+                         misfits);
+            }
+        }
+    }
+    std::string report;
+    for (const std::string& misfit : misfits) {
+        report += misfit + "\n";
+    }
+    EXPECT_TRUE(misfits.empty()) << report;
 }
 
 TEST_F(TextFitTest, TheFontHasAGlyphForEveryCharacterOfEveryLanguage) {
