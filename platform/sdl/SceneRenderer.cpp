@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/RendererKind.h"
+#include "platform/sdl/TextStyle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectGeometry.h"
@@ -17,21 +18,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr Color32 kUntinted{255, 255, 255, 255};
-
-LineAlignment LinesOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::UpperLeft:
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::LowerLeft:
-            return LineAlignment::Left;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            return LineAlignment::Right;
-        default:
-            return LineAlignment::Center;
-    }
-}
 
 enum class Band { Low, Middle, High };
 
@@ -249,14 +235,7 @@ void SceneRenderer::AddText(const Text& text, const Placement& placement, const 
     if (WhollyOutside(WithSpill(BoundingBox(ToWindow(placement, rect, view))), clip)) {
         return;  // never rendered while out of sight
     }
-    TextStyle style;
-    style.text = text.text;
-    style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixels.y));
-    style.bold = text.bold;
-    style.wrapWidth =
-        text.wrap ? std::max(1, static_cast<int>(std::lround(rect.width() * pixels.x))) : 0;
-    style.lines = LinesOf(text.alignment);
-    const TextureRef* rendered = texts_.Find(style);
+    const TextureRef* rendered = texts_.Find(LabelStyle(text, rect.width(), pixels));
     if (rendered == nullptr) {
         return;
     }

@@ -74,8 +74,11 @@ protected:
         std::filesystem::create_directories(folder_.Path() / "localization");
         std::ofstream(folder_.Path() / "localization" / name) << content;
     }
+    void WriteList(const std::string& list) {
+        std::ofstream(folder_.Path() / "languages.json") << R"({"languages": )" + list + "}";
+    }
     void WriteLanguages(const std::string& list, const std::string& german = kGerman) {
-        Write("languages.json", R"({"languages": )" + list + "}");
+        WriteList(list);
         Write("en-US.json", kEnglish);
         Write("de-DE.json", german);
         Write("el-GR.json", kGreek);
@@ -293,6 +296,16 @@ TEST_F(LocalizationTest, ProvidersAnswerInTheOrderTheyRegisteredWhileRegistered)
     EXPECT_EQ(Service().Text("Hello"), "Hello, Anna!");
     Service().RemoveParameterProvider(first);
     EXPECT_EQ(Service().Text("Hello"), "Hello, {NAME}!");
+}
+
+TEST_F(LocalizationTest, ValuesTheGameGivesComeBeforeTheProviders) {
+    WriteLanguages(R"(["en-US", "de-DE"])");
+    const FixedProvider provider("NAME", "Anna");
+    Service().AddParameterProvider(provider);
+    ASSERT_TRUE(Service().SetCurrentLanguage("Deutsch (Deutschland)"));
+    EXPECT_EQ(Service().Text("Hello", {{"NAME", "Ben"}}), "Hallo, Ben!");
+    EXPECT_EQ(Service().Text("Hello", {{"OTHER", "Ben"}}), "Hallo, Anna!");
+    EXPECT_EQ(Service().Text("Nowhere", {{"NAME", "Ben"}}), std::nullopt);
 }
 
 // Labels in a running engine over the same files.
