@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -12,10 +13,12 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/Localize.h"
 #include "platform/localization/LocalizeOptions.h"
+#include "platform/localization/LocalizePicture.h"
 #include "platform/localization/ParameterProvider.h"
 #include "platform/localization/TextParameters.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -392,6 +395,27 @@ TEST_F(LocalizeTest, ALocalizeWithoutALabelLogsAndDestroyedLabelsAreNotReached) 
     // The sanitizer build catches a write into the destroyed label.
     Running().RelocalizeAll();
     EXPECT_EQ(kept.text, "Schließen");
+}
+
+TEST_F(LocalizeTest, APictureFollowsTheLanguageAndAMissingOneLeavesItAsItWas) {
+    std::filesystem::create_directories(folder_.Path() / "Flags");
+    const std::filesystem::path dot = ZINTRA_TEST_FIXTURES "/platform/Sprites/Dot.png";
+    std::filesystem::copy_file(dot, folder_.Path() / "Flags" / "en-US.png");
+    std::filesystem::copy_file(dot, folder_.Path() / "Flags" / "de-DE.png");
+    engine::GameObject* object = engine_->CreateObject("Flag");
+    object->SetActive(false);
+    auto* image = object->AddComponent<engine::Image>();
+    object->AddComponent<engine::LocalizePicture>()->pattern = "Flags/{CODE}";
+    object->SetActive(true);
+    ASSERT_NE(image->picture, nullptr);
+    EXPECT_EQ(image->picture->path, "Flags/en-US");
+
+    ASSERT_TRUE(Running().SetCurrentLanguage("Deutsch (Deutschland)"));
+    Running().RelocalizeAll();
+    EXPECT_EQ(image->picture->path, "Flags/de-DE");
+    ASSERT_TRUE(Running().SetCurrentLanguage("Ελληνικά (Ελλάδα)"));
+    Running().RelocalizeAll();
+    EXPECT_EQ(image->picture->path, "Flags/de-DE");
 }
 
 }  // namespace
