@@ -4,6 +4,8 @@
 #include "ads/AdMessageWindow.h"
 #include "ads/DebugShowAd.h"
 #include "ads/EditorDummyAds.h"
+#include "ads/HandlePrivacyConsent.h"
+#include "ads/InEEA.h"
 #include "ads/RegionCheckEEA.h"
 #include "platform/ComponentRegistry.h"
 
@@ -16,6 +18,8 @@ void RegisterAdsComponents() {
     registry.Register<EditorDummyAds>("EditorDummyAds");
     registry.Register<DebugShowAd>("DebugShowAd");
     registry.Register<AdMessageWindow>("AdMessageWindow");
+    registry.Register<InEEA>("InEEA");
+    registry.Register<HandlePrivacyConsent>("HandlePrivacyConsent");
 }
 
 }  // namespace zintra

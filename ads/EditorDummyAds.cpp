@@ -5,12 +5,14 @@
 #include "core/Welkap.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/localization/KeyedText.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace zintra {
 
 void EditorDummyAds::OnEnable() {
-    SetLabelText(dummyText, "Video Ad from " + Welkap::adsProvider + "...");
+    SetLabelText(dummyText, engine::KeyedText("DummyAd.Playing", "Video Ad from {ADSPROVIDER}...",
+                                              {{"ADSPROVIDER", Welkap::adsProvider}}));
 }
 
 void EditorDummyAds::DummyFinished() {
@@ -33,10 +35,14 @@ void EditorDummyAds::CloseDummyWindow() {
 
 engine::Sequence EditorDummyAds::CloseDummy() {
     if (adFinished) {
-        SetLabelText(dummyText, "Video Ad from " + Welkap::adsProvider + " is Completed...");
+        SetLabelText(dummyText, engine::KeyedText("DummyAd.Completed",
+                                                  "Video Ad from {ADSPROVIDER} is Completed...",
+                                                  {{"ADSPROVIDER", Welkap::adsProvider}}));
     } else {
         OpenCanvasWindow("Skipped Ad Container");
-        SetLabelText(dummyText, "Video Ad from " + Welkap::adsProvider + " is Skipped...");
+        SetLabelText(dummyText, engine::KeyedText("DummyAd.Skipped",
+                                                  "Video Ad from {ADSPROVIDER} is Skipped...",
+                                                  {{"ADSPROVIDER", Welkap::adsProvider}}));
     }
     co_await engine::WaitSeconds{2.0};
     const engine::Handle<engine::GameObject> panel(

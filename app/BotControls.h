@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/animation/Animation.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 
 namespace zintra {
 
@@ -19,6 +20,15 @@ inline bool IsTappable(const engine::GameObject* object) {
     }
     const auto* button = object->GetComponent<engine::Button>();
     return button != nullptr && button->IsInteractable();
+}
+
+// A switch that stands still and takes taps.
+inline bool IsSwitchable(const engine::GameObject* object) {
+    if (object == nullptr || IsAnimating(object)) {
+        return false;
+    }
+    const auto* toggle = object->GetComponent<engine::Toggle>();
+    return toggle != nullptr && toggle->IsInteractable();
 }
 
 }  // namespace zintra

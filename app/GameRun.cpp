@@ -22,6 +22,7 @@
 #include "platform/services/Activity.h"
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/SimulatedAds.h"
+#include "platform/services/StoreReview.h"
 #include "platform/services/SystemExternalApps.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/web/CurlWebRequests.h"
@@ -137,6 +138,7 @@ int RunGame(const RunOptions& options) {
     engine::SimulatedAds ads({.fill = options.adsFill});
     engine::LocaleRegion region(options.region);
     engine::DesktopActivity activity;
+    engine::DesktopStoreReview review;
     engine::Engine engine({AssetRoots()});
     engine.SetSettings(settings.get());
     engine.SetWeb(&web);
@@ -145,6 +147,7 @@ int RunGame(const RunOptions& options) {
     engine.SetPrivacy(&region);
     engine.SetActivity(&activity);
     engine.SetCloseHandler(&QuitOnWindowClose);
+    engine.SetStoreReview(&review);
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;

@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/BotControls.h"
+#include "app/FirstRunAnswers.h"
 #include "challenge/Challenger.h"
 #include "challenge/HandleMaps.h"
 #include "core/ZintraInfo.h"
@@ -49,6 +50,7 @@ std::string PathOf(const engine::GameObject& object) {
 MapAutoplay::MapAutoplay(engine::Engine& engine, int missesPerLevel, int challenges)
     : engine_(engine),
       driver_(engine, [this] { Frame(); }),
+      firstRun_(engine, driver_),
       missesPerLevel_(missesPerLevel),
       challenges_(challenges) {}
 
@@ -89,7 +91,8 @@ int MapAutoplay::Run(long long framesPerChallenge) {
 
 // The map takes taps once its opening is over and no message covers it.
 bool MapAutoplay::MapIsReady() {
-    if (engine_.LoadedSceneName() != "Menu" || HandleMaps::Instance() == nullptr) {
+    if (engine_.LoadedSceneName() != "Menu" || HandleMaps::Instance() == nullptr ||
+        firstRun_.Step()) {
         return false;
     }
     const engine::GameObject* scroll = engine_.Find(kScrollView);

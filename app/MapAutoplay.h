@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/FirstRunAnswers.h"
 #include "platform/Handle.h"
 #include "platform/ui/UiDriver.h"
 
@@ -14,12 +15,11 @@ namespace zintra {
 
 class Challenger;
 
-// The bot on the island map: it taps the next node to play (the first in map
-// order without a starred record, once it is unlocked), presses play in the
-// pop-up, watches a rewarded video to its end when one stands before the
-// challenge, plays the challenge with the level bot, and goes back to the map,
-// until it has played the given number of challenges or every node of the
-// mode holds a starred record. It ends on the map once the next node has
+// The bot on the island map: it answers a first start's windows, taps the next node to play (the
+// first in map order without a starred record, once it is unlocked), presses play in the pop-up,
+// watches a rewarded video to its end when one stands before the challenge, plays the challenge
+// with the level bot, and goes back to the map, until it has played the given number of challenges
+// or every node of the mode holds a starred record. It ends on the map once the next node has
 // unlocked, so that the map's save has made the last result permanent.
 class MapAutoplay {
 public:
@@ -45,6 +45,7 @@ private:
 
     engine::Engine& engine_;
     engine::UiDriver driver_;
+    FirstRunAnswers firstRun_;
     int missesPerLevel_;
     int challenges_;
 };

@@ -2,6 +2,8 @@
 # Start-up cost of the game's window against a bare SDL2 + SDL2_ttf program
 # (bench/startup/bare_window.c): milliseconds from exec to the first presented
 # frame and peak resident memory, then the CPU share of the idle game window.
+# The game runs twice over: on a first start (the language window opens over
+# the map) and on a start after the first run, which should cost the same.
 #
 #   bench/startup_compare.sh path/to/zintra [more zintra arguments...]
 #
@@ -56,14 +58,20 @@ cc -O2 -o "$work/stopwatch" "$here/startup/stopwatch.c"
 source "$(dirname "$(realpath "$0")")/support/fresh_xvfb.sh"
 start_server() { start_xvfb 1080x1920x24 "$settle"; }
 
-# A throw-away data directory keeps runs alike.
+# Throw-away data directories keep runs alike: one that never gets past the
+# first start (its language window stays open), one whose first run is over.
 data="$work/data"
-names=("bare SDL2 + SDL2_ttf (software)" "bare SDL2 + SDL2_ttf (SDL defaults)" "zintra")
+later="$work/later"
+"$zintra" settings set-string _Tutorial OK --data-dir "$later" >/dev/null
+names=("bare SDL2 + SDL2_ttf (software)" "bare SDL2 + SDL2_ttf (SDL defaults)" "zintra"
+    "zintra (first run over)")
 run_program() {  # index into names -> the stopwatch's line
     case $1 in
         0) "$work/stopwatch" "$work/bare" software ;;
         1) "$work/stopwatch" "$work/bare" defaults ;;
         2) ZINTRA_TRACE_STARTUP=1 "$work/stopwatch" "$zintra" --frames 1 --data-dir "$data" \
+            "${extra[@]}" ;;
+        3) ZINTRA_TRACE_STARTUP=1 "$work/stopwatch" "$zintra" --frames 1 --data-dir "$later" \
             "${extra[@]}" ;;
     esac 2>/dev/null
 }
@@ -106,6 +114,8 @@ for name in "${names[@]}"; do
         "$(median <<<"${rss[$name]}")" "$(range <<<"${rss[$name]}")"
 done
 game_ms=$(median <<<"${first[zintra]}")
+awk -v f="$game_ms" -v l="$(median <<<"${first[zintra (first run over)]}")" \
+    'BEGIN {printf "zintra first run / first run over, medians: %.2f x\n", f / l}'
 for name in "${names[0]}" "${names[1]}"; do
     awk -v g="$game_ms" -v b="$(median <<<"${first[$name]}")" -v n="$name" \
         'BEGIN {printf "zintra / %s, medians: %.2f x\n", n, g / b}'

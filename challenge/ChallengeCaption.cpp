@@ -1,5 +1,7 @@
 #include "challenge/ChallengeCaption.h"
 
+#include "platform/localization/KeyedText.h"
+
 namespace zintra {
 namespace {
 
@@ -43,21 +45,29 @@ ChapterName SplitChallengeName(std::string_view challengeName) {
 
 std::string ChallengeCaption(std::string_view challengeName, int totalLevels, int levelsLeft) {
     if (challengeName.empty()) {
-        return "NEW CHALLENGE";
+        return engine::KeyedText("Caption.NewChallenge", "NEW CHALLENGE", {});
     }
     const ChapterName name = SplitChallengeName(challengeName);
     if (levelsLeft <= 0) {
         if (name.chapter.empty()) {
-            return name.island + "\nCompleted";
+            return name.island + "\n" + engine::KeyedText("Caption.Completed", "Completed", {});
         }
-        return name.island + "\nChapter " + name.chapterNumber + " Completed";
+        return name.island + "\n" +
+               engine::KeyedText("Caption.ChapterCompleted", "Chapter {CHAPTER} Completed",
+                                 {{"CHAPTER", name.chapterNumber}});
     }
-    const std::string stage =
-        "Stage " + std::to_string(totalLevels - levelsLeft + 1) + "/" + std::to_string(totalLevels);
+    const engine::ParameterValues stage = {
+        {"STAGE", std::to_string(totalLevels - levelsLeft + 1)},
+        {"STAGES", std::to_string(totalLevels)},
+        {"CHAPTER", name.chapterNumber},
+    };
     if (name.chapter.empty()) {
-        return name.island + "\n" + stage;
+        return name.island + "\n" +
+               engine::KeyedText("Caption.Stage", "Stage {STAGE}/{STAGES}", stage);
     }
-    return name.island + "\n" + name.chapter + " - " + stage;
+    return name.island + "\n" +
+           engine::KeyedText("Caption.ChapterStage", "Chapter {CHAPTER} - Stage {STAGE}/{STAGES}",
+                             stage);
 }
 
 }  // namespace zintra

@@ -19,7 +19,8 @@ ChapterName SplitChallengeName(std::string_view challengeName);
 
 // The caption between levels: "NEW CHALLENGE" without a challenge; island and
 // "Chapter N - Stage S/T" while levels are left; island and
-// "Chapter N Completed" once none is. Stage S counts from 1.
+// "Chapter N Completed" once none is. Stage S counts from 1. The words are the
+// current language's; the island keeps the name its data gives it.
 std::string ChallengeCaption(std::string_view challengeName, int totalLevels, int levelsLeft);
 
 }  // namespace zintra

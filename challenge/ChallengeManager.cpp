@@ -11,6 +11,7 @@
 #include "level/TimeManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/localization/KeyedText.h"
 #include "platform/ui/Image.h"
 
 namespace zintra {
@@ -152,11 +153,15 @@ engine::Sequence ChallengeManager::ShowLevelResult(LevelResult level) {
 
 void ChallengeManager::FillLevelCompletedPanel(const LevelResult& level) {
     const int stage = totalLevels - LevelsLeft() + 1;
-    SetLabelText(levelCompleted, "- Stage " + std::to_string(stage) + "/" +
-                                     std::to_string(totalLevels) + " Completed -");
-    SetLabelText(levelHits, std::to_string(level.hits) + " Hits");
+    SetLabelText(levelCompleted,
+                 engine::KeyedText(
+                     "LevelCompleted.Stage", "- Stage {STAGE}/{STAGES} Completed -",
+                     {{"STAGE", std::to_string(stage)}, {"STAGES", std::to_string(totalLevels)}}));
+    SetLabelText(levelHits, engine::KeyedText("LevelCompleted.Hits", "{HITS} Hits",
+                                              {{"HITS", std::to_string(level.hits)}}));
     SetLabelText(levelHitsScore, std::to_string(std::int64_t{level.hits} * 10));
-    SetLabelText(levelMisses, std::to_string(level.missed) + " Misses");
+    SetLabelText(levelMisses, engine::KeyedText("LevelCompleted.Misses", "{MISSES} Misses",
+                                                {{"MISSES", std::to_string(level.missed)}}));
     SetLabelText(levelMissesScore, std::to_string(-(std::int64_t{level.missed} * 2)));
     SetLabelText(levelTimeBonus, std::to_string(WholeSeconds(level.levelTime)));
     SetLabelText(levelScore, std::to_string(level.score));

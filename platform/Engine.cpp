@@ -12,6 +12,7 @@
 #include "platform/services/LocaleRegion.h"
 #include "platform/services/RecordingExternalApps.h"
 #include "platform/services/SimulatedAds.h"
+#include "platform/services/StoreReview.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/web/TableWebRequests.h"
 
@@ -429,6 +430,14 @@ Activity& Engine::activity() {
         activity_ = fallbackActivity_.get();
     }
     return *activity_;
+}
+
+StoreReview& Engine::storeReview() {
+    if (storeReview_ == nullptr) {
+        fallbackStoreReview_ = std::make_unique<DesktopStoreReview>();
+        storeReview_ = fallbackStoreReview_.get();
+    }
+    return *storeReview_;
 }
 
 void Engine::PollServices() {

@@ -27,6 +27,8 @@ class LocaleRegion;
 class Localization;
 class Activity;
 class DesktopActivity;
+class StoreReview;
+class DesktopStoreReview;
 
 // The running engine: the scene tree, the frame pipeline, scene loading and the
 // services logic reaches. One engine is current at a time; logic reaches it as
@@ -117,6 +119,9 @@ public:
     // The app's activity; a desktop one (finish = quit) unless set.
     Activity& activity();
     void SetActivity(Activity* activity) { activity_ = activity; }
+    // The store's rating prompt; a desktop stand-in that allows requests unless set.
+    StoreReview& storeReview();
+    void SetStoreReview(StoreReview* review) { storeReview_ = review; }
     DebugConsole& debugConsole() { return debugConsole_; }
     // Without backends set, two simulated networks serve both, and the region
     // comes from the locale. The engine polls them once a frame, before the
@@ -191,6 +196,8 @@ private:
     Activity* activity_ = nullptr;
     std::function<void()> closeHandler_;
     std::unique_ptr<DesktopActivity> fallbackActivity_;
+    StoreReview* storeReview_ = nullptr;
+    std::unique_ptr<DesktopStoreReview> fallbackStoreReview_;
     Advertising* advertising_ = nullptr;
     VessaBanners* vessaBanners_ = nullptr;
     Privacy* privacy_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioPlayer.h"
 #include "platform/localization/Localize.h"
 #include "platform/localization/LocalizeOptions.h"
+#include "platform/localization/LocalizePicture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
@@ -28,6 +29,7 @@ void RegisterEngineComponents() {
     registry.Register<Toggle>("Toggle");
     registry.Register<Dropdown>("Dropdown");
     registry.Register<LocalizeOptions>("LocalizeOptions");
+    registry.Register<LocalizePicture>("LocalizePicture");
     registry.Register<InputField>("InputField");
     registry.Register<ScrollView>("ScrollView");
     registry.Register<VerticalLayout>("VerticalLayout");

@@ -8,13 +8,14 @@
 #include "platform/localization/DeviceLanguage.h"
 #include "platform/localization/LocalizedText.h"
 #include "platform/localization/ParameterProvider.h"
-#include "platform/localization/TextParameters.h"
 #include "platform/settings/SettingsStore.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kLanguageList = "localization/languages.json";
+// Beside the language files, not among them: that folder holds only files of
+// one shape.
+constexpr std::string_view kLanguageList = "languages.json";
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -79,6 +80,10 @@ std::string Localization::DeviceLanguage() {
 }
 
 std::optional<std::string> Localization::Text(std::string_view key) {
+    return Text(key, {});
+}
+
+std::optional<std::string> Localization::Text(std::string_view key, const ParameterValues& values) {
     EnsureLoaded();
     for (const std::size_t index : {current_, std::size_t{0}}) {
         if (index >= tables_.size()) {
@@ -86,8 +91,9 @@ std::optional<std::string> Localization::Text(std::string_view key) {
         }
         const auto found = tables_[index].texts.find(key);
         if (found != tables_[index].texts.end()) {
-            return FillParameters(found->second,
-                                  [this](const std::string& name) { return ParameterValue(name); });
+            return FillParameters(found->second, [this, &values](const std::string& name) {
+                return ParameterValue(name, values);
+            });
         }
     }
     return std::nullopt;
@@ -262,7 +268,11 @@ std::optional<std::size_t> Localization::DeviceLanguageIndex() const {
     return std::nullopt;
 }
 
-std::optional<std::string> Localization::ParameterValue(const std::string& name) const {
+std::optional<std::string> Localization::ParameterValue(const std::string& name,
+                                                        const ParameterValues& values) const {
+    if (auto given = GivenValue(values, name)) {
+        return given;
+    }
     for (const ParameterProvider* provider : providers_) {
         if (auto value = provider->ParameterValue(name)) {
             return value;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/localization/TextParameters.h"
 #include "platform/localization/TranslationTable.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ struct Language {
 };
 
 // Translated texts by key in the current language. The languages are the
-// files localization/CODE.json named, in order, by localization/languages.json
+// files localization/CODE.json named, in order, by languages.json
 // ({"languages": ["en-US", ...]}); the first one's texts stand in for those a
 // language lacks. The current language is stored by name under
 // "Ixo Language"; at start the stored one is taken (its name, or its code),
@@ -50,6 +51,9 @@ public:
     // The key's text in the current language, else in the first language,
     // with its parameters filled in; none when no language has the key.
     std::optional<std::string> Text(std::string_view key);
+    // The same, for texts the game builds itself: `values` come before the
+    // providers' parameters.
+    std::optional<std::string> Text(std::string_view key, const ParameterValues& values);
 
     // Providers are asked in the order they registered; the first value wins.
     // Registering twice keeps one registration and answers false.
@@ -72,7 +76,8 @@ private:
     std::optional<std::size_t> IndexOfCode(std::string_view code) const;
     std::size_t StartLanguage() const;
     std::optional<std::size_t> DeviceLanguageIndex() const;
-    std::optional<std::string> ParameterValue(const std::string& name) const;
+    std::optional<std::string> ParameterValue(const std::string& name,
+                                              const ParameterValues& values) const;
 
     Resources& resources_;
     SettingsSource settings_;

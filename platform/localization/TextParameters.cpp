@@ -4,6 +4,15 @@
 
 namespace engine {
 
+std::optional<std::string> GivenValue(const ParameterValues& values, std::string_view name) {
+    for (const auto& [given, value] : values) {
+        if (given == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string FillParameters(
     std::string_view text,
     const std::function<std::optional<std::string>(const std::string&)>& lookUp) {

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/RendererKind.h"
+#include "platform/sdl/TextStyle.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectGeometry.h"
@@ -17,21 +18,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr Color32 kUntinted{255, 255, 255, 255};
-
-LineAlignment LinesOf(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::UpperLeft:
-        case TextAlignment::MiddleLeft:
-        case TextAlignment::LowerLeft:
-            return LineAlignment::Left;
-        case TextAlignment::UpperRight:
-        case TextAlignment::MiddleRight:
-        case TextAlignment::LowerRight:
-            return LineAlignment::Right;
-        default:
-            return LineAlignment::Center;
-    }
-}
 
 enum class Band { Low, Middle, High };
 
@@ -210,14 +196,14 @@ void SceneRenderer::CollectObject(const GameObject& object, const CanvasView& vi
 
 void SceneRenderer::AddImage(const Image& image, const Placement& placement, const CanvasView& view,
                              const PixelRect& clip, DrawList& out) {
-    // A control's state tint (pressed, disabled) shows on its image.
-    const Color32 colour = image.DrawnColor();
-    if (colour.a == 0) {
+    // The control's state tint (disabled, pressed) on top of the image's own colour.
+    const Color32 color = image.DrawnColor();
+    if (color.a == 0) {
         return;
     }
     LocalRect rect = OwnRect(placement);
     if (!image.picture) {
-        AddVisible(out, {{}, ToWindow(placement, rect, view), colour, clip});
+        AddVisible(out, {{}, ToWindow(placement, rect, view), color, clip});
         return;
     }
     if (image.preserveAspect) {
@@ -235,7 +221,7 @@ void SceneRenderer::AddImage(const Image& image, const Placement& placement, con
     const TextureRef* level = pictures_.Level(*image.picture, Length(corners[0], corners[1]),
                                               Length(corners[0], corners[3]));
     if (level != nullptr) {
-        AddVisible(out, {*level, corners, colour, clip});
+        AddVisible(out, {*level, corners, color, clip});
     }
 }
 
@@ -249,14 +235,7 @@ void SceneRenderer::AddText(const Text& text, const Placement& placement, const 
     if (WhollyOutside(WithSpill(BoundingBox(ToWindow(placement, rect, view))), clip)) {
         return;  // never rendered while out of sight
     }
-    TextStyle style;
-    style.text = text.text;
-    style.pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixels.y));
-    style.bold = text.bold;
-    style.wrapWidth =
-        text.wrap ? std::max(1, static_cast<int>(std::lround(rect.width() * pixels.x))) : 0;
-    style.lines = LinesOf(text.alignment);
-    const TextureRef* rendered = texts_.Find(style);
+    const TextureRef* rendered = texts_.Find(LabelStyle(text, rect.width(), pixels));
     if (rendered == nullptr) {
         return;
     }

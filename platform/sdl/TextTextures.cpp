@@ -6,12 +6,11 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/sdl/TextSurface.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Any size will do: each text sets its own before rendering.
 constexpr int kOpeningPointSize = 32;
 
@@ -22,18 +21,6 @@ TTF_Font* OpenFont(const char* file) {
                    "; texts in that style are not drawn");
     }
     return font;
-}
-
-int WrappedAlignment(LineAlignment lines) {
-    switch (lines) {
-        case LineAlignment::Center:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case LineAlignment::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case LineAlignment::Left:
-            break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
 }
 
 }  // namespace
@@ -83,8 +70,8 @@ const TextureRef* TextTextures::Find(const TextStyle& style) {
 TextTextures::Face* TextTextures::FaceFor(bool bold) {
     if (!fontsTried_ && ttfReady_) {
         fontsTried_ = true;
-        regular_.font = OpenFont(kRegularFont);
-        bold_.font = OpenFont(kBoldFont);
+        regular_.font = OpenFont(kRegularFontFile);
+        bold_.font = OpenFont(kBoldFontFile);
     }
     Face* face = bold ? &bold_ : &regular_;
     return face->font != nullptr ? face : nullptr;
@@ -95,16 +82,12 @@ TextureRef TextTextures::Render(const TextStyle& style) {
     if (face == nullptr) {
         return {};
     }
-    TTF_Font* font = face->font;
-    const int pixelSize = std::clamp(style.pixelSize, 1, kLargestPixelSize);
+    const int pixelSize = FontPixelSize(style);
     if (face->pixelSize != pixelSize) {
-        TTF_SetFontSize(font, pixelSize);
+        TTF_SetFontSize(face->font, pixelSize);
         face->pixelSize = pixelSize;
     }
-    TTF_SetFontWrappedAlign(font, WrappedAlignment(style.lines));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-        font, style.text.c_str(), white, static_cast<Uint32>(std::max(style.wrapWidth, 0)));
+    SDL_Surface* surface = RenderTextSurface(face->font, style);
     if (surface == nullptr) {
         Log::Error("cannot render text '" + style.text + "': " + TTF_GetError());
         return {};

@@ -6,31 +6,17 @@
 #include <string>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/TextStyle.h"
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::sdl {
 
-enum class LineAlignment { Left, Center, Right };
-
-// Everything that decides how a text looks once rendered, in window pixels.
-// The colour is not part of it: texts render white and are tinted when drawn.
-struct TextStyle {
-    std::string text;
-    int pixelSize = 0;
-    bool bold = false;
-    int wrapWidth = 0;  // 0: lines break at line feeds only
-    LineAlignment lines = LineAlignment::Left;
-    auto operator<=>(const TextStyle&) const = default;
-};
-
 // Rendered texts of one renderer in DejaVu Sans, kept in a small cache that
 // drops the least recently drawn first, never one drawn in the current frame.
 class TextTextures {
 public:
-    static constexpr int kLargestPixelSize = 512;
-
     explicit TextTextures(SDL_Renderer* renderer, std::size_t capacity = 64);
     ~TextTextures();
     TextTextures(const TextTextures&) = delete;

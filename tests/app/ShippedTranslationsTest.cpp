@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -58,7 +59,7 @@ void CollectSceneKeys(const engine::Json& object, std::map<std::string, std::str
 }
 
 TEST(ShippedTranslationsTest, EveryLanguageHasExactlyTheKeysOfTheFirst) {
-    const engine::Json list = Read(kAssets / "localization" / "languages.json");
+    const engine::Json list = Read(kAssets / "languages.json");
     const std::vector<std::string> codes = list["languages"];
     ASSERT_FALSE(codes.empty());
     const std::set<std::string> reference =
@@ -72,19 +73,53 @@ TEST(ShippedTranslationsTest, EveryLanguageHasExactlyTheKeysOfTheFirst) {
         EXPECT_EQ(Keys(table), reference);
         EXPECT_EQ(table["texts"].size(), reference.size()) << "a text that is not a string";
     }
-    // A language file that the list leaves out would never be shown.
+    // The folder holds language files only, each of them listed: one the list
+    // leaves out would never be shown.
+    const std::set<std::string> shape = {"code", "name", "texts"};
     for (const auto& entry : fs::directory_iterator(kAssets / "localization")) {
+        SCOPED_TRACE(entry.path().string());
         const std::string stem = entry.path().stem().string();
-        EXPECT_TRUE(stem == "languages" ||
-                    std::find(codes.begin(), codes.end(), stem) != codes.end())
-            << entry.path();
+        EXPECT_NE(std::find(codes.begin(), codes.end(), stem), codes.end());
+        const engine::Json file = Read(entry.path());
+        std::set<std::string> topLevel;
+        for (const auto& [key, value] : file.items()) {
+            topLevel.insert(key);
+        }
+        EXPECT_EQ(topLevel, shape);
     }
 }
 
 // The scenes' own texts are the first language's, so they read the same
 // before any table is loaded and without one.
+// The names in braces of a text, "{PLAYERNAME}", in order.
+std::vector<std::string> ParameterNames(const std::string& text) {
+    std::vector<std::string> names;
+    for (auto open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const auto close = text.find('}', open);
+        if (close != std::string::npos) {
+            names.push_back(text.substr(open + 1, close - open - 1));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A translated parameter would never be filled in.
+TEST(ShippedTranslationsTest, EveryTextKeepsTheParametersOfTheFirstLanguage) {
+    const std::vector<std::string> codes = Read(kAssets / "languages.json")["languages"];
+    const engine::Json reference =
+        Read(kAssets / "localization" / (codes.front() + ".json"))["texts"];
+    for (const std::string& code : codes) {
+        const engine::Json texts = Read(kAssets / "localization" / (code + ".json"))["texts"];
+        for (const auto& [key, text] : reference.items()) {
+            EXPECT_EQ(ParameterNames(texts.value(key, "")), ParameterNames(text))
+                << code << " " << key;
+        }
+    }
+}
+
 TEST(ShippedTranslationsTest, EveryKeyOfTheScenesHasTheScenesTextInTheFirstLanguage) {
-    const engine::Json list = Read(kAssets / "localization" / "languages.json");
+    const engine::Json list = Read(kAssets / "languages.json");
     const engine::Json texts = Read(kAssets / "localization" /
                                     (list["languages"][0].get<std::string>() + ".json"))["texts"];
     for (const char* scene : {"Menu", "Challenge"}) {

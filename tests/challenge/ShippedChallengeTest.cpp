@@ -8,6 +8,7 @@
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
 #include "level/LevelManager.h"
+#include "platform/localization/Localization.h"
 #include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Bounds.h"
@@ -45,10 +46,11 @@ protected:
 
     zintra::ZintraInfo& Player() { return *zintra::ZintraInfo::instance; }
 
-    std::string Caption() const {
-        const GameObject* caption = engine_->Find(kCaption);
-        return caption != nullptr ? caption->GetComponent<engine::Text>()->text : "(hidden)";
+    std::string Label(const char* path) const {
+        const GameObject* label = engine_->Find(path);
+        return label != nullptr ? label->GetComponent<engine::Text>()->text : "(hidden)";
     }
+    std::string Caption() const { return Label(kCaption); }
 
     void Tap(const char* path) {
         ASSERT_TRUE(driver_.Tap(path)) << path;
@@ -97,6 +99,17 @@ TEST_F(ShippedChallengeTest, TheCaptionNamesTheStageOfTheLevelAboutToStartAndThe
     Seconds(1.5);
     ASSERT_NE(Engine().Find("Canvas/Panel Challenge Completed"), nullptr);
     EXPECT_EQ(Caption(), "Demo Island\nChapter 1 Completed");
+}
+
+TEST_F(ShippedChallengeTest, TheTextsTheGameBuildsAreInThePlayersLanguage) {
+    ASSERT_TRUE(Engine().localization().SetCurrentLanguage("Deutsch (Deutschland)"));
+    PlayLevel();
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Title"), "- Stufe 1/5 geschafft -");
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Hits"), "Treffer: 2");
+    EXPECT_EQ(Label("Canvas/Panel Level Completed/Misses"), "Fehlversuche: 0");
+    Tap(kContinueButton);
+    Seconds(1.5);
+    EXPECT_EQ(Caption(), "Demo Island\nKapitel 1 - Stufe 2/5");
 }
 
 TEST_F(ShippedChallengeTest, RunningOutOfTimeDropsTheRecordWithoutStars) {

@@ -99,15 +99,14 @@ TEST_F(SceneRendererTest, TintsAndBlendsPicturesByTheImageColour) {
     EXPECT_TRUE(Near(CanvasPixel(1000, 1280), {0, 0, 128, 255}));
 }
 
-// A control's state tint multiplies its image's own colour.
-TEST_F(SceneRendererTest, DrawsAnImageInItsColourTimesItsStateTint) {
-    Image* image = Box("Disabled", 400, 1280, 200, 200, kWhite)->GetComponent<Image>();
-    image->picture = Picture("plain", kWhite, kWhite);
-    image->tint = {64, 64, 64, 255};
-    Box("Pressed", 1000, 1280, 200, 200, kRed)->GetComponent<Image>()->tint = {200, 200, 200, 255};
+TEST_F(SceneRendererTest, DrawsAControlsStateTintOverTheImageColour) {
+    GameObject* disabled = Box("Disabled", 400, 1280, 200, 200, kWhite);
+    disabled->GetComponent<Image>()->picture = Picture("white", kWhite, kWhite);
+    disabled->GetComponent<Image>()->tint = {64, 64, 64, 255};
+    Box("Plain", 1000, 1280, 200, 200, kGreen)->GetComponent<Image>()->tint = {128, 128, 128, 255};
     Render();
     EXPECT_TRUE(Near(CanvasPixel(400, 1280), {64, 64, 64, 255}));
-    EXPECT_TRUE(Near(CanvasPixel(1000, 1280), {200, 0, 0, 255}));
+    EXPECT_TRUE(Near(CanvasPixel(1000, 1280), {0, 128, 0, 255}));
 }
 
 TEST_F(SceneRendererTest, SkipsInactiveObjectsDisabledImagesAndInvisibleColours) {

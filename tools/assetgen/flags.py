@@ -132,6 +132,39 @@ def _star_ring(s, area, params):
     s.fill(s.mask(stars), star)
 
 
+def _stars_and_stripes(s, area, params):
+    """Thirteen stripes with a canton of fifty stars in nine staggered rows."""
+    stripe, ground, canton = _colours(params, "colors", 3)
+    x0, y0, x1, y1 = area
+    band = (y1 - y0) / 13
+    s.fill(s.mask(lambda p: p.rect(area)), ground)
+    for i in range(0, 13, 2):
+        s.fill(s.mask(lambda p, i=i: p.rect((x0, y0 + i * band, x1, y0 + (i + 1) * band + 0.5))), stripe)
+    width, height = (x1 - x0) * 0.4, band * 7
+    s.fill(s.mask(lambda p: p.rect((x0, y0, x0 + width, y0 + height))), canton)
+    step_x, step_y = width / 12, height / 10
+
+    def stars(p):
+        for row in range(9):
+            for column in range(row % 2, 11, 2):
+                cx, cy = x0 + step_x * (column + 1), y0 + step_y * (row + 1)
+                p.polygon(star_points(cx, cy, step_y * 0.45, step_y * 0.18))
+
+    s.fill(s.mask(stars), ground)
+
+
+def _rhombus(s, area, params):
+    """A field holding a rhombus that holds a disc."""
+    field, rhombus, disc = _colours(params, "colors", 3)
+    x0, y0, x1, y1 = area
+    cx, cy, h = (x0 + x1) / 2, (y0 + y1) / 2, (y1 - y0)
+    inset = h * 0.085
+    s.fill(s.mask(lambda p: p.rect(area)), field)
+    s.fill(s.mask(lambda p: p.polygon([(x0 + inset * 1.2, cy), (cx, y0 + inset),
+                                       (x1 - inset * 1.2, cy), (cx, y1 - inset)])), rhombus)
+    s.fill(s.mask(lambda p: p.circle(cx, cy, h * 0.25)), disc)
+
+
 PATTERNS = {
     "stripes": _stripes,
     "nordic": _nordic,
@@ -140,6 +173,8 @@ PATTERNS = {
     "cantonCross": _canton_cross,
     "union": _union,
     "starRing": _star_ring,
+    "starsAndStripes": _stars_and_stripes,
+    "rhombus": _rhombus,
 }
 
 

@@ -7,6 +7,7 @@ import math
 
 from PIL import Image
 
+from . import flags
 from .paint import Sketch, darker, lighter, star_points
 from .symbols import GOLD, gold_star, light_body, padlock, speaker_mask
 
@@ -353,6 +354,25 @@ def timer():
     return s.finish()
 
 
+# The language picker's flags, one per language code.
+LANGUAGE_FLAGS = {
+    "en-US": {"pattern": "starsAndStripes", "colors": ["B22234", "FFFFFF", "3C3B6E"], "ratio": 1.9},
+    "de-DE": {"pattern": "stripes", "colors": ["000000", "DD0000", "FFCE00"], "ratio": 1.667},
+    "fr-FR": {"pattern": "stripes", "colors": ["0055A4", "FFFFFF", "EF4135"], "direction": "vertical"},
+    "es-ES": {"pattern": "stripes", "colors": ["AA151B", "F1BF00", "AA151B"], "weights": [1, 2, 1]},
+    "it-IT": {"pattern": "stripes", "colors": ["009246", "FFFFFF", "CE2B37"], "direction": "vertical"},
+    "nl-NL": {"pattern": "stripes", "colors": ["AE1C28", "FFFFFF", "21468B"]},
+    "pt-BR": {"pattern": "rhombus", "colors": ["009739", "FEDD00", "012169"], "ratio": 1.43},
+    "pl-PL": {"pattern": "stripes", "colors": ["FFFFFF", "DC143C"], "ratio": 1.6},
+    "el-GR": {"pattern": "cantonCross", "colors": ["0D5EAF", "FFFFFF"]},
+    "ru-RU": {"pattern": "stripes", "colors": ["FFFFFF", "0039A6", "D52B1E"]},
+}
+
+
+def _language_flag(code):
+    return lambda: flags.paint(LANGUAGE_FLAGS[code])
+
+
 PICTURES = {
     "Sprites/UI/Button.png": button,
     "Sprites/UI/ButtonRound.png": button_round,
@@ -384,4 +404,5 @@ PICTURES = {
     "Sprites/UI/Globe.png": globe,
     "Sprites/UI/Help.png": help_icon,
     "Sprites/UI/Quit.png": quit_icon,
+    **{f"Sprites/UI/Flags/{code}.png": _language_flag(code) for code in LANGUAGE_FLAGS},
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -12,10 +13,12 @@
 #include "platform/localization/Localization.h"
 #include "platform/localization/Localize.h"
 #include "platform/localization/LocalizeOptions.h"
+#include "platform/localization/LocalizePicture.h"
 #include "platform/localization/ParameterProvider.h"
 #include "platform/localization/TextParameters.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
@@ -74,8 +77,11 @@ protected:
         std::filesystem::create_directories(folder_.Path() / "localization");
         std::ofstream(folder_.Path() / "localization" / name) << content;
     }
+    void WriteList(const std::string& list) {
+        std::ofstream(folder_.Path() / "languages.json") << R"({"languages": )" + list + "}";
+    }
     void WriteLanguages(const std::string& list, const std::string& german = kGerman) {
-        Write("languages.json", R"({"languages": )" + list + "}");
+        WriteList(list);
         Write("en-US.json", kEnglish);
         Write("de-DE.json", german);
         Write("el-GR.json", kGreek);
@@ -295,6 +301,16 @@ TEST_F(LocalizationTest, ProvidersAnswerInTheOrderTheyRegisteredWhileRegistered)
     EXPECT_EQ(Service().Text("Hello"), "Hello, {NAME}!");
 }
 
+TEST_F(LocalizationTest, ValuesTheGameGivesComeBeforeTheProviders) {
+    WriteLanguages(R"(["en-US", "de-DE"])");
+    const FixedProvider provider("NAME", "Anna");
+    Service().AddParameterProvider(provider);
+    ASSERT_TRUE(Service().SetCurrentLanguage("Deutsch (Deutschland)"));
+    EXPECT_EQ(Service().Text("Hello", {{"NAME", "Ben"}}), "Hallo, Ben!");
+    EXPECT_EQ(Service().Text("Hello", {{"OTHER", "Ben"}}), "Hallo, Anna!");
+    EXPECT_EQ(Service().Text("Nowhere", {{"NAME", "Ben"}}), std::nullopt);
+}
+
 // Labels in a running engine over the same files.
 class LocalizeTest : public LocalizationTest {
 protected:
@@ -379,6 +395,27 @@ TEST_F(LocalizeTest, ALocalizeWithoutALabelLogsAndDestroyedLabelsAreNotReached) 
     // The sanitizer build catches a write into the destroyed label.
     Running().RelocalizeAll();
     EXPECT_EQ(kept.text, "Schließen");
+}
+
+TEST_F(LocalizeTest, APictureFollowsTheLanguageAndAMissingOneLeavesItAsItWas) {
+    std::filesystem::create_directories(folder_.Path() / "Flags");
+    const std::filesystem::path dot = ZINTRA_TEST_FIXTURES "/platform/Sprites/Dot.png";
+    std::filesystem::copy_file(dot, folder_.Path() / "Flags" / "en-US.png");
+    std::filesystem::copy_file(dot, folder_.Path() / "Flags" / "de-DE.png");
+    engine::GameObject* object = engine_->CreateObject("Flag");
+    object->SetActive(false);
+    auto* image = object->AddComponent<engine::Image>();
+    object->AddComponent<engine::LocalizePicture>()->pattern = "Flags/{CODE}";
+    object->SetActive(true);
+    ASSERT_NE(image->picture, nullptr);
+    EXPECT_EQ(image->picture->path, "Flags/en-US");
+
+    ASSERT_TRUE(Running().SetCurrentLanguage("Deutsch (Deutschland)"));
+    Running().RelocalizeAll();
+    EXPECT_EQ(image->picture->path, "Flags/de-DE");
+    ASSERT_TRUE(Running().SetCurrentLanguage("Ελληνικά (Ελλάδα)"));
+    Running().RelocalizeAll();
+    EXPECT_EQ(image->picture->path, "Flags/de-DE");
 }
 
 }  // namespace

@@ -1,0 +1,203 @@
+// The language window of the real "Menu" scene from the built assets, settled
+// after its first run:
+// - a language switch as the picker makes it, with every window of the menu
+//   open: the current language changes and every text of the scene is
+//   written again;
+// - frames of the list spinning at speed through its wraps, each the engine's
+//   frame and its drawing by the SDL backend's software renderer at the
+//   default window size, presented. Draws into a real window when a display is
+//   there (run under Xvfb), else into an offscreen surface.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/GameSetup.h"
+#include "bench/support/PicturedCommands.h"
+#include "bench/support/SilentLog.h"
+#include "bench/support/SoftwareTarget.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/localization/Localization.h"
+#include "platform/localization/Localize.h"
+#include "platform/sdl/RunWindowed.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kEnglish = "English (United States)";
+constexpr const char* kGerman = "Deutsch (Deutschland)";
+constexpr const char* kScrollView = "Canvas/Language Container/Panel/List/Scroll View";
+// Below the list's speed cap, so that it spins at this speed, cell after cell.
+constexpr float kSpinSpeed = 3000;
+// Long enough for the opening of the menu and of the window.
+constexpr double kSettleSeconds = 2;
+
+// The game on its menu after the first run, the language window open, over
+// an in-memory store, with its log silenced.
+class LanguageWindow {
+public:
+    LanguageWindow() : engine_(engine::Engine::Config{{ZINTRA_BUILT_ASSETS}}) {
+        zintra::RegisterAllComponents();
+        engine_.SetSettings(&store_);
+        store_.SetString("_Tutorial", "OK");
+        loaded_ = engine_.LoadSceneNow("Menu");
+    }
+
+    // Empty when the window opened, else why not.
+    std::string Open() {
+        if (!loaded_) {
+            return "the Menu scene did not load";
+        }
+        RunSeconds(kSettleSeconds);
+        engine::GameObject* window = engine_.Find("Canvas")->FindChild("Language Container");
+        if (window == nullptr) {
+            return "no language window";
+        }
+        window->SetActive(true);
+        RunSeconds(kSettleSeconds);
+        engine::GameObject* list = engine_.Find(kScrollView);
+        scroll_ = list != nullptr ? list->GetComponent<engine::ScrollView>() : nullptr;
+        if (scroll_ == nullptr || !scroll_->content.IsSet()) {
+            return "no language list";
+        }
+        return {};
+    }
+
+    // Opens every window of the menu, so that all of the scene's labels show.
+    void OpenAllWindows() {
+        engine::GameObject* canvas = engine_.Find("Canvas");
+        for (int i = 0; i < canvas->ChildCount(); ++i) {
+            canvas->GetChild(i)->SetActive(true);
+        }
+        RunSeconds(kSettleSeconds);
+    }
+
+    void Switch(const char* name) {
+        engine::Localization& localization = engine_.localization();
+        localization.SetCurrentLanguage(name);
+        localization.RelocalizeAll();
+    }
+
+    // Labels shown in the scene and how many of them read the current language.
+    struct Labels {
+        int shown = 0;
+        int current = 0;
+    };
+    Labels CountLabels() {
+        Labels labels;
+        for (engine::Localize* label :
+             engine_.SceneRoot().GetComponentsInChildren<engine::Localize>()) {
+            const auto* text = label->gameObject().GetComponent<engine::Text>();
+            if (text == nullptr || !label->gameObject().activeInHierarchy()) {
+                continue;
+            }
+            ++labels.shown;
+            labels.current += engine_.localization().Text(label->key) == text->text ? 1 : 0;
+        }
+        return labels;
+    }
+
+    // One frame of the list at spinning speed; returns the first cell's name.
+    std::string SpinFrame() {
+        scroll_->SetVelocity({0, kSpinSpeed});
+        engine_.RunFrame(kFrameSeconds);
+        return scroll_->content->GetChild(0)->name();
+    }
+    float ContentY() const { return scroll_->content->rect().position.y; }
+
+    const engine::GameObject& root() { return engine_.SceneRoot(); }
+
+private:
+    void RunSeconds(double seconds) {
+        for (long i = 0; i < std::lround(seconds / kFrameSeconds); ++i) {
+            engine_.RunFrame(kFrameSeconds);
+        }
+    }
+
+    benchsupport::SilentLog silentLog_;
+    engine::MemorySettingsStore store_;
+    engine::Engine engine_;
+    bool loaded_ = false;
+    engine::ScrollView* scroll_ = nullptr;
+};
+
+void BM_LanguageSwitch(benchmark::State& state) {
+    LanguageWindow window;
+    if (const std::string error = window.Open(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    window.OpenAllWindows();
+    // The first switch reads the German table, which the measure leaves out.
+    window.Switch(kGerman);
+    window.Switch(kEnglish);
+    bool german = false;
+    long long stale = 0;
+    for (auto _ : state) {
+        german = !german;
+        window.Switch(german ? kGerman : kEnglish);
+        state.PauseTiming();
+        const LanguageWindow::Labels labels = window.CountLabels();
+        stale += labels.shown - labels.current;
+        state.ResumeTiming();
+    }
+    const LanguageWindow::Labels labels = window.CountLabels();
+    state.counters["labels"] = labels.shown;
+    if (stale > 0) {
+        state.SkipWithError("a label kept the text of the language before");
+    } else if (labels.shown == 0) {
+        state.SkipWithError("no label shown");
+    }
+}
+BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageListSpinFrame(benchmark::State& state) {
+    LanguageWindow window;
+    if (const std::string error = window.Open(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    benchsupport::SoftwareTarget target(kWindowWidth, kWindowHeight,
+                                        engine::sdl::DisplayAvailable());
+    if (target.renderer() == nullptr) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    state.SetLabel(target.label());
+    engine::sdl::SceneRenderer scene(target.renderer());
+    // The pictures are made on their first draw, which the measure leaves out.
+    std::string first = window.SpinFrame();
+    scene.Execute(scene.Collect(window.root(), target.view()));
+
+    long long stillFrames = 0, unpicturedFrames = 0, wraps = 0;
+    for (auto _ : state) {
+        const float before = window.ContentY();
+        const std::string now = window.SpinFrame();
+        stillFrames += window.ContentY() == before && now == first ? 1 : 0;
+        wraps += now != first ? 1 : 0;
+        first = now;
+        const engine::sdl::DrawList list = scene.Collect(window.root(), target.view());
+        unpicturedFrames += benchsupport::PicturedCommands(list) == 0 ? 1 : 0;
+        scene.Execute(list);
+        SDL_RenderPresent(target.renderer());
+    }
+    state.counters["wraps"] = static_cast<double>(wraps);
+    if (stillFrames > 0) {
+        state.SkipWithError("the list stood still in a spinning frame");
+    } else if (unpicturedFrames > 0) {
+        state.SkipWithError("a frame drew no picture");
+    } else if (state.iterations() > 10 && wraps == 0) {
+        state.SkipWithError("the list never wrapped");
+    }
+}
+BENCHMARK(BM_LanguageListSpinFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
