@@ -35,6 +35,7 @@ const engine::ParameterValues kMeasuringValues = {
     {"BESTSCORE", "99999"},
     {"TOTALVISITS", "9999"},
     {"SUCCESS", "100"},
+    {"VERSION", "10.10.100"},
 };
 
 // A text the game builds from a keyed format, at its longest, and its label.

@@ -164,21 +164,6 @@ def reset():
     return _white_icon(arrow)
 
 
-def globe():
-    """A globe with its meridians: the language button when no flag fits."""
-    s = Sketch(ICON, ICON)
-    cx = cy = ICON / 2
-    ball = s.mask(lambda p: p.circle(cx, cy, 100))
-    lines = s.mask(lambda p: (p.circle(cx, cy, 86), ))
-    sea = s.minus(ball, lines)
-    meridian = s.minus(s.mask(lambda p: p.ellipse((cx - 46, cy - 86, cx + 46, cy + 86))),
-                       s.mask(lambda p: p.ellipse((cx - 32, cy - 72, cx + 32, cy + 72))))
-    grid = s.mask(lambda p: (p.rect((cx - 7, cy - 90, cx + 7, cy + 90)), p.rect((cx - 90, cy - 7, cx + 90, cy + 7)),
-                             p.rect((cx - 76, cy - 52, cx + 76, cy - 40)), p.rect((cx - 76, cy + 40, cx + 76, cy + 52))))
-    inside = s.mask(lambda p: p.circle(cx, cy, 86))
-    return _white_icon_mask(s, s.union(sea, s.intersect(s.union(meridian, grid), inside)))
-
-
 def help_icon():
     """A question mark: the help pages."""
     return _white_icon(lambda p: (p.arc(128, 92, 46, 185, 405, 32),
@@ -401,7 +386,6 @@ PICTURES = {
     "Sprites/UI/Info.png": info,
     "Sprites/UI/Settings.png": settings,
     "Sprites/UI/Reset.png": reset,
-    "Sprites/UI/Globe.png": globe,
     "Sprites/UI/Help.png": help_icon,
     "Sprites/UI/Quit.png": quit_icon,
     **{f"Sprites/UI/Flags/{code}.png": _language_flag(code) for code in LANGUAGE_FLAGS},
