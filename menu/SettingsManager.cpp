@@ -297,7 +297,8 @@ int SettingsManager::IslandInView(float contentY, const std::string& gameMode) {
 
 void SettingsManager::OnLatePass() {
     const engine::GameObject* content = islandContent.Get();
-    if (content == nullptr) {
+    // A second manager is on its way out.
+    if (instance != this || content == nullptr) {
         return;
     }
     const int pos = IslandInView(content->rect().position.y, ActiveGameMode());
