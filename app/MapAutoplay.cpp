@@ -18,6 +18,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // Every wait on the map is far shorter: a stuck screen ends the run.
 constexpr long long kMostFramesOnTheMap = 60LL * 60;
 constexpr const char* kScrollView = "Canvas/Panel Main/Scroll View";
+// The settings column and its blocker stand over the map until they fold away.
+constexpr const char* kSettingsCovers[] = {"Canvas/Settings Panel", "Canvas/Settings Blocker"};
 constexpr const char* kPopUpWindow = "Canvas/Challenge Container/Window";
 constexpr const char* kPlayButton = "Canvas/Challenge Container/Window/Unlocked/Play";
 constexpr const char* kVideo = "Ads/Rewarded Video";
@@ -98,7 +100,17 @@ bool MapAutoplay::MapIsReady() {
     const engine::GameObject* scroll = engine_.Find(kScrollView);
     const auto* scrolling =
         scroll != nullptr ? scroll->GetComponent<engine::ScrollView>() : nullptr;
-    return scrolling != nullptr && scrolling->enabled() && !CloseOpenMessages();
+    return scrolling != nullptr && scrolling->enabled() && !CloseOpenMessages() &&
+           !SettingsCoverTheMap();
+}
+
+bool MapAutoplay::SettingsCoverTheMap() const {
+    for (const char* cover : kSettingsCovers) {
+        if (engine_.Find(cover) != nullptr) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // True while a message window stands over the map; the bot closes it.

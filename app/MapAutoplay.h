@@ -35,6 +35,7 @@ private:
     bool FramesUntil(Condition condition, long long frames);
     bool MapIsReady();
     bool CloseOpenMessages();
+    bool SettingsCoverTheMap() const;
     Challenger* NextNode() const;
     bool PlayFromNode(Challenger& node, long long frames);
     bool PressPlay(const std::string& nodePath);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/AdManager.h"
+#include "challenge/HandleMaps.h"
 #include "challenge/Tester.h"
 #include "core/PanelControl.h"
 #include "core/Quitting.h"
@@ -285,10 +286,15 @@ void SettingsManager::MonkeyButton() {
     }
 }
 
-int SettingsManager::IslandInView(float contentY, const std::string& gameMode) {
+int SettingsManager::IslandInView(float contentY, const std::string& gameMode, int sections) {
     const float maps = (contentY + kMapHeight) / kMapHeight;
     // The default rounding takes an exact half to the even neighbour.
-    int pos = static_cast<int>(std::nearbyint(maps));
+    const int fromTop = static_cast<int>(std::nearbyint(maps));
+    if (fromTop < 1 || fromTop > sections) {
+        return 0;
+    }
+    // Position 0 shows the top of the content, where the mode's last island lies.
+    int pos = sections + 1 - fromTop;
     if (gameMode == "kids") {
         pos += kKidsIslandOffset;
     }
@@ -301,7 +307,9 @@ void SettingsManager::OnLatePass() {
     if (instance != this || content == nullptr) {
         return;
     }
-    const int pos = IslandInView(content->rect().position.y, ActiveGameMode());
+    const HandleMaps* maps = HandleMaps::Instance();
+    const int sections = maps != nullptr ? maps->activeLevels : 0;
+    const int pos = IslandInView(content->rect().position.y, ActiveGameMode(), sections);
     if (pos != islandPointer) {
         UpdateIslandIfo(pos);
     }

@@ -90,8 +90,10 @@ public:
     void HandleFirstTime();
     // Names island `pos` (1 to 10); other indices change nothing.
     void UpdateIslandIfo(int pos);
-    // The island index that a vertical content position shows, for a mode.
-    static int IslandInView(float contentY, const std::string& gameMode);
+    // The island index that a vertical content position shows, for a mode
+    // whose map stacks `sections` islands with its first one at the bottom;
+    // 0 for a position past either end.
+    static int IslandInView(float contentY, const std::string& gameMode, int sections);
 
     // The parental lock's hold: unfolds the column unless it is out already.
     void OpenSettingsKidsLock();
