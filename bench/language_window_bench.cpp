@@ -3,6 +3,9 @@
 // - a language switch as the picker makes it, with every window of the menu
 //   open: the current language changes and every text of the scene is
 //   written again;
+// - the same switch with the language window open over the map, through all
+//   the languages in turn, and the frame that follows it drawn by the software
+//   renderer, whose texts are then rendered anew;
 // - frames of the list spinning at speed through its wraps, each the engine's
 //   frame and its drawing by the SDL backend's software renderer at the
 //   default window size, presented. Draws into a real window when a display is
@@ -12,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "bench/support/PicturedCommands.h"
@@ -114,6 +118,8 @@ public:
     float ContentY() const { return scroll_->content->rect().position.y; }
 
     const engine::GameObject& root() { return engine_.SceneRoot(); }
+    const std::vector<engine::Language>& Languages() { return engine_.localization().Languages(); }
+    void Frame() { engine_.RunFrame(kFrameSeconds); }
 
 private:
     void RunSeconds(double seconds) {
@@ -158,6 +164,52 @@ void BM_LanguageSwitch(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageSwitchAndNextFrame(benchmark::State& state) {
+    LanguageWindow window;
+    if (const std::string error = window.Open(); !error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    benchsupport::SoftwareTarget target(kWindowWidth, kWindowHeight,
+                                        engine::sdl::DisplayAvailable());
+    if (target.renderer() == nullptr) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    state.SetLabel(target.label());
+    engine::sdl::SceneRenderer scene(target.renderer());
+    const std::vector<engine::Language> languages = window.Languages();
+    // Every table read once, and every picture made, outside the measure.
+    for (const engine::Language& language : languages) {
+        window.Switch(language.name.c_str());
+    }
+    scene.Execute(scene.Collect(window.root(), target.view()));
+    std::size_t next = 0;
+    long long stale = 0, unpicturedFrames = 0;
+    for (auto _ : state) {
+        window.Switch(languages[next].name.c_str());
+        next = (next + 1) % languages.size();
+        window.Frame();
+        const engine::sdl::DrawList list = scene.Collect(window.root(), target.view());
+        unpicturedFrames += benchsupport::PicturedCommands(list) == 0 ? 1 : 0;
+        scene.Execute(list);
+        SDL_RenderPresent(target.renderer());
+        state.PauseTiming();
+        const LanguageWindow::Labels labels = window.CountLabels();
+        stale += labels.shown - labels.current;
+        state.ResumeTiming();
+    }
+    state.counters["languages"] = static_cast<double>(languages.size());
+    if (languages.size() < 2) {
+        state.SkipWithError("fewer than two languages");
+    } else if (stale > 0) {
+        state.SkipWithError("a label kept the text of the language before");
+    } else if (unpicturedFrames > 0) {
+        state.SkipWithError("a frame drew no picture");
+    }
+}
+BENCHMARK(BM_LanguageSwitchAndNextFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageListSpinFrame(benchmark::State& state) {
     LanguageWindow window;
