@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/LogCapture.h"
+#include "support/RetypedMembers.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -242,6 +243,29 @@ TEST_F(LocalizationTest, ABadLanguageFileGivesOneErrorLineAndTheRestWorks) {
         EXPECT_TRUE(Service().SetCurrentLanguage("Ελληνικά (Ελλάδα)"));
         EXPECT_EQ(Service().Text("Close"), "Κλείσιμο");
         EXPECT_EQ(log_.errors.size(), 1U);
+    }
+}
+
+// Each value of a language file or of the list given another kind: an error
+// line at most, never an exception; a spoilt German file leaves English
+// working, a spoilt list leaves whichever languages it still names.
+TEST_F(LocalizationTest, EveryValueOfAnotherKindInTheFilesLeavesTheRestWorking) {
+    const engine::Json german = engine::Json::parse(kGerman);
+    const engine::Json list = engine::Json::parse(R"({"languages": ["en-US", "de-DE"]})");
+    const auto closeText = [this]() -> std::optional<std::string> {
+        service_.reset();
+        store_.SetString("Ixo Language", "Deutsch (Deutschland)");
+        Service().SetCurrentLanguage("English (United States)");
+        return Service().Text("Close");
+    };
+    for (const auto& variant : testsupport::EachMemberRetyped(german)) {
+        WriteLanguages(R"(["en-US", "de-DE"])", variant.document.dump());
+        EXPECT_EQ(closeText(), "Close") << variant.where;
+    }
+    for (const auto& variant : testsupport::EachMemberRetyped(list)) {
+        WriteLanguages("[]");
+        std::ofstream(folder_.Path() / "languages.json") << variant.document.dump();
+        EXPECT_NO_THROW(closeText()) << variant.where;
     }
 }
 
