@@ -2,7 +2,7 @@
 
 import sys
 
-from . import clocks, emoji, flags, glyphs, signs
+from . import clocks, dice, emoji, flags, glyphs, signs
 
 DRAWING_KINDS = {
     "clock": clocks.analogue,
@@ -12,6 +12,7 @@ DRAWING_KINDS = {
     "glyph": glyphs.glyph,
     "word": glyphs.word,
     "dots": glyphs.dots,
+    "die": dice.face,
 }
 
 
