@@ -105,6 +105,18 @@ TEST_F(GameRunTest, TheBotPlaysFromTheMapOfEitherModeAndTheNextNodeFollows) {
     }
 }
 
+// The dice practice is judged like every target level: a perfect memory
+// finds every number without a miss.
+TEST_F(GameRunTest, TheBotPlaysTheDicePracticeToThreeStars) {
+    const Outcome run = Zintra("--seed 2 --challenge DICE_01 --autoplay");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("result: challenge=Dice Island - Chapter 1 score="),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find(" stars=3 success=100 hits=6 misses=0"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(GameRunTest, AMissingValueIsRefusedWithTheUsage) {
     for (const char* args : {"--data-dir ''", "--data-dir --headless"}) {
         const Outcome run = Zintra(args);

@@ -90,7 +90,8 @@ std::vector<std::string> ShippedChallenges() {
 
 // Every level of every demo challenge deals as the list-size table says, one
 // level at a time as the challenge plays them, and together the demos show
-// every main type, match size and card style.
+// every judged main type, match size and card style (the dice mode is never
+// judged, so no shipped level asks for it).
 TEST_F(DemoLevelsTest, EveryLevelDealsItsTable) {
     std::set<zintra::selectMainType> mainTypes;
     std::set<zintra::selectGameType> gameTypes;
@@ -118,9 +119,38 @@ TEST_F(DemoLevelsTest, EveryLevelDealsItsTable) {
         Frames(1);
     }
     EXPECT_THAT(log_.errors, testing::IsEmpty());
-    EXPECT_EQ(mainTypes.size(), 4u) << "the four main types";
+    EXPECT_EQ(mainTypes,
+              (std::set{zintra::selectMainType::ClassicZintra, zintra::selectMainType::TargetZintra,
+                        zintra::selectMainType::SoundZintra}));
     EXPECT_EQ(gameTypes.size(), 4u) << "Match1 to Match4";
     EXPECT_EQ(styles.size(), 19u) << "every card style";
+}
+
+// The dice practice: the target shows a die face, the cards the numbers, and
+// the two stand for each other under one name.
+TEST_F(DemoLevelsTest, TheDicePracticeSetsDiceAgainstNumbers) {
+    GameObject* challenge = Engine().Instantiate("DICE_01");
+    ASSERT_NE(challenge, nullptr);
+    ASSERT_EQ(challenge->ChildCount(), 1);
+    GameObject* level = challenge->GetChild(0);
+    level->SetActive(true);
+    const auto* manager = level->GetComponent<LevelManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->cardsAreValid);
+    EXPECT_EQ(manager->mainType, zintra::selectMainType::TargetZintra);
+    ASSERT_TRUE(manager->doubleDecker);
+    ASSERT_EQ(manager->doubleDeckList.size(), manager->deckList.size());
+    std::set<std::string> numbers;
+    for (std::size_t i = 0; i < manager->deckList.size(); ++i) {
+        const engine::Picture& number = manager->deckList[i];
+        const engine::Picture& die = manager->doubleDeckList[i];
+        EXPECT_EQ(number->path, "Sprites/Cards/DiceNumbers/" + number->name);
+        EXPECT_EQ(die->path, "Sprites/Cards/DiceFaces/" + number->name);
+        numbers.insert(number->name);
+    }
+    EXPECT_EQ(numbers, (std::set<std::string>{"Number1", "Number2", "Number3", "Number4", "Number5",
+                                              "Number6"}));
+    EXPECT_THAT(log_.errors, testing::IsEmpty());
 }
 
 }  // namespace
