@@ -22,6 +22,7 @@ constexpr const char* kTimesUp = "Canvas/Times Up";
 constexpr const char* kTimesUpTryAgain = "Canvas/Times Up/Panel/Try Again";
 constexpr const char* kCompleted = "Canvas/Panel Challenge Completed";
 constexpr const char* kCompletedTryAgain = "Canvas/Panel Challenge Completed/Try Again";
+constexpr const char* kSkippedClose = "Canvas/Skipped Ad Container/Panel/Close";
 constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Button";
 
 // Outlives the engine, whose ad scheduler listens to it.
@@ -137,7 +138,7 @@ TEST_F(TryAgainTest, AfterTheResultTheNewVisitIsJudgedAgainstTheStoredBest) {
     EXPECT_EQ(Player().GetChallengeScore(kNode), bestScore);
 }
 
-TEST_F(TryAgainTest, ADueVideoComesFirstOnceForAPressTwiceAndItsEndStartsTheChallenge) {
+TEST_F(TryAgainTest, ADueVideoComesFirstOnceForAPressTwiceAskedAgainAfterASkip) {
     ASSERT_TRUE(RunOutOfTime());
     Welkap::adsReady = true;
     Welkap::adsInterval = 2;
@@ -154,6 +155,16 @@ TEST_F(TryAgainTest, ADueVideoComesFirstOnceForAPressTwiceAndItsEndStartsTheChal
     EXPECT_TRUE(store.Has("_showAd"));
     EXPECT_TRUE(window) << "the window waits for the video";
     EXPECT_FALSE(Player().GetAliasData(kNode)) << "given up, and the new visit not yet entered";
+
+    ads.Skip(AdNetwork::Vessa);
+    Seconds(0.5);
+    ASSERT_TRUE(driver.Tap(kSkippedClose)) << "the skip is told over the window";
+    Seconds(1);
+    ads.readyRewarded = {AdNetwork::Vessa};
+    ASSERT_TRUE(driver.Tap(kTimesUpTryAgain));
+    Seconds(1);
+    EXPECT_EQ(ads.Count("Show Vessa Default"), 2) << "the owed video is asked again";
+    EXPECT_EQ(store.GetInt("_chaptersPlayed"), 2);
 
     ads.Complete(AdNetwork::Vessa);
     ASSERT_TRUE(Restarted(window));
