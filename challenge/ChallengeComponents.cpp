@@ -12,6 +12,7 @@
 #include "challenge/ReLocateChallenge.h"
 #include "challenge/RememberPosition.h"
 #include "challenge/ResetZintra.h"
+#include "challenge/RetryChallenge.h"
 #include "challenge/ShowLevelInfo.h"
 #include "challenge/TranslateChallengeInfo.h"
 #include "platform/ComponentRegistry.h"
@@ -34,6 +35,7 @@ void RegisterChallengeComponents() {
     registry.Register<AccountSettings>("AccountSettings");
     registry.Register<PlayerInfo>("PlayerInfo");
     registry.Register<ResetZintra>("ResetZintra");
+    registry.Register<RetryChallenge>("RetryChallenge");
 }
 
 }  // namespace zintra

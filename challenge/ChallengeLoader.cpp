@@ -1,6 +1,7 @@
 #include "challenge/ChallengeLoader.h"
 
 #include "ads/AdManager.h"
+#include "challenge/ChallengeEntry.h"
 #include "challenge/Challenger.h"
 #include "challenge/MapControls.h"
 #include "core/OwedChallengeRecord.h"
@@ -160,10 +161,7 @@ void ChallengeLoader::SaveWelkap() {
     Welkap::activeChallenge = name;
     Welkap::challengeBackground = node->challengeBackground;
     Welkap::secondStarScore = SecondStarScoreOf(node->loadChallenge);
-    const ZintraInfo* player = ZintraInfo::instance;
-    Welkap::currentChallengeScore = player == nullptr ? 0 : player->GetChallengeScore(name);
-    Welkap::currentChallengeStars = player == nullptr ? 0 : player->GetChallengeStars(name);
-    Welkap::currentChallengeSuccess = player == nullptr ? 0 : player->GetChallengeSuccess(name);
+    LoadStoredResults(name);
 }
 
 void ChallengeLoader::StartChallengeFromButton() {
@@ -203,38 +201,6 @@ void ChallengeLoader::StartChallengeDelayed() {
 void ChallengeLoader::MarkLastChallenge(const Challenger& node) {
     Welkap::lastChallenge = node.lastChallenge;
     Settings().SetString("_lastChallenge", node.lastChallenge ? "true" : "false");
-}
-
-bool ChallengeLoader::StartsThroughAd() {
-    if (!Welkap::adsReady || ZintraInfo::instance->gameMode == "kids") {
-        engine::Log::Debug("Start Challenge without an Ad...");
-        return false;
-    }
-    if (Settings().Has("_showAd")) {
-        engine::Log::Debug("Start a Rewarded Ad: _showAd...");
-    } else {
-        Settings().SetInt("_chaptersPlayed", Settings().GetInt("_chaptersPlayed") + 1);
-        const int played = Settings().GetInt("_chaptersPlayed");
-        // An interval of 0 or below never asks.
-        if (Welkap::adsInterval <= 0 || played % Welkap::adsInterval != 0) {
-            return false;
-        }
-        Settings().SetString("_showAd", "true");
-        engine::Log::Debug("Start a Rewarded Ad: Welkap.adsInterval...");
-    }
-    // The video's completion enters the challenge and adds the record then.
-    OweChallengeRecord();
-    if (AdManager::instance != nullptr && AdManager::instance->ShowRewardedAd()) {
-        return true;
-    }
-    ForgetOwedChallengeRecord();
-    engine::Log::Debug("No Rewarded Ad could be shown -> Start Challenge without an Ad...");
-    return false;
-}
-
-void ChallengeLoader::EnterChallenge() {
-    ZintraInfo::instance->AddChallengeData();
-    engine::Engine::Current().LoadScene("Challenge");
 }
 
 void ChallengeLoader::SaveZintraInfo() {

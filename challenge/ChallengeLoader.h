@@ -94,9 +94,6 @@ private:
     void ShowStars(int stars);
     void ShowPanel(const Challenger& node);
     void MarkLastChallenge(const Challenger& node);
-    // True when a rewarded video now stands before the challenge.
-    bool StartsThroughAd();
-    void EnterChallenge();
     void AcceptPresses();
     engine::Sequence Closing();
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "ads/AdManager.h"
+#include "challenge/ChallengeEntry.h"
 #include "challenge/Challenger.h"
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
@@ -44,9 +45,7 @@ bool RecordStart(const std::string& templateName) {
     const int colour = engine::Random::Range(0, static_cast<int>(kNodeColours.size()));
     Welkap::challengeBackground =
         Welkap::HexToColor32(kNodeColours[static_cast<std::size_t>(colour)]);
-    Welkap::currentChallengeScore = player->GetChallengeScore(node);
-    Welkap::currentChallengeStars = player->GetChallengeStars(node);
-    Welkap::currentChallengeSuccess = player->GetChallengeSuccess(node);
+    LoadStoredResults(node);
 
     player->activeChallenge = node;
     player->realChallenge = templateName;

@@ -12,11 +12,14 @@ constexpr const char* kStartButton = "Canvas/Panel Main/Panel Buttons/Start Butt
 
 }  // namespace
 
-ShippedChallenge::ShippedChallenge()
+ShippedChallenge::ShippedChallenge(engine::Advertising* ads)
     : EngineFixture({ZINTRA_BUILT_ASSETS, ownTemplates.Path()}),
       driver(Engine(), [this] { Frames(1); }) {
     zintra::RegisterAllComponents();
     Engine().SetSettings(&store);
+    if (ads != nullptr) {
+        Engine().SetAdvertising(ads);
+    }
     store.SetString("_Tutorial", "OK");  // past the first run
     EXPECT_TRUE(Engine().LoadSceneNow("Menu"));
 }

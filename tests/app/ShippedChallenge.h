@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/reflection/Json.h"
+#include "platform/services/Advertising.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
@@ -22,7 +23,8 @@ struct ShippedChallengeServices {
 // them, playing challenges of the test's own made of shipped levels.
 class ShippedChallenge : protected ShippedChallengeServices, public testsupport::EngineFixture {
 protected:
-    ShippedChallenge();
+    // Ads through the given service, when one is given.
+    explicit ShippedChallenge(engine::Advertising* ads = nullptr);
     ~ShippedChallenge() override;
 
     // A challenge template of one shipped level; `loader` holds further
