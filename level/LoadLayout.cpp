@@ -28,7 +28,7 @@ void LoadLayout::BuildLayout() {
     MoveSpecialCardToLevel(*cards);
     // A level built outside the challenge scene keeps its template's placement.
     if (const engine::GameObject* table = engine::Engine::Current().Find(kTablePath)) {
-        FitLevelToTable(level, *table);
+        FitLevelToTable(level, PlayAreaOf(*table));
     }
 }
 

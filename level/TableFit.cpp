@@ -25,6 +25,11 @@ std::optional<LayoutEnvelope> LevelEnvelope(const engine::GameObject& level) {
 
 }  // namespace
 
+const engine::GameObject& PlayAreaOf(const engine::GameObject& table) {
+    const engine::GameObject* area = table.FindChild(kPlayAreaName);
+    return area != nullptr ? *area : table;
+}
+
 void FitLevelToTable(engine::GameObject& level, const engine::GameObject& table) {
     const std::optional<LayoutEnvelope> envelope = LevelEnvelope(level);
     if (!envelope || envelope->box.Width() <= 0 || envelope->box.Height() <= 0) {

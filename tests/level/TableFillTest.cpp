@@ -18,7 +18,8 @@ namespace {
 using engine::GameObject;
 using zintra::CanvasBox;
 
-constexpr const char* kTable = "Canvas/Challenge/Table";
+// The drawn table, inside its picture's shadow.
+constexpr const char* kTable = "Canvas/Challenge/Table/Play Area";
 // Share of the table's binding side that the cards' box must cover.
 constexpr float kMinCover = 0.85f;
 constexpr float kTolerance = 0.5f;  // canvas units
