@@ -1,5 +1,6 @@
 #include "level/LoadLayout.h"
 
+#include "level/TableFit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -25,6 +26,10 @@ void LoadLayout::BuildLayout() {
     cards->SetName("Cards");
     cards->SetSiblingIndex(0);
     MoveSpecialCardToLevel(*cards);
+    // A level built outside the challenge scene keeps its template's placement.
+    if (const engine::GameObject* table = engine::Engine::Current().Find(kTablePath)) {
+        FitLevelToTable(level, PlayAreaOf(*table));
+    }
 }
 
 // What stays under "Cards" is exactly the playing cards.

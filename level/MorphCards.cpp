@@ -6,6 +6,7 @@
 #include "level/CardStyles.h"
 #include "level/LevelManager.h"
 #include "level/LevelTypes.h"
+#include "level/TableShade.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/reflection/EnumNames.h"
@@ -76,6 +77,7 @@ engine::Sequence MorphCards::HandleContainer() {
     co_await engine::WaitSeconds{kRestyleDelaySeconds};
     WrapInContainer();
     MorphCard();
+    ShadeTableFor(gameObject());
     UncoverScreen();
 }
 

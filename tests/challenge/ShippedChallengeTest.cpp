@@ -8,10 +8,12 @@
 #include "core/ZintraInfo.h"
 #include "level/CardController.h"
 #include "level/LevelManager.h"
+#include "level/TableContrast.h"
 #include "platform/localization/Localization.h"
 #include "platform/reflection/Json.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Bounds.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "support/EngineFixture.h"
@@ -99,6 +101,23 @@ TEST_F(ShippedChallengeTest, TheCaptionNamesTheStageOfTheLevelAboutToStartAndThe
     Seconds(1.5);
     ASSERT_NE(Engine().Find("Canvas/Panel Challenge Completed"), nullptr);
     EXPECT_EQ(Caption(), "Demo Island\nChapter 1 Completed");
+}
+
+// On the challenge's colour, whichever the launcher drew, each level's table
+// sets its cards apart.
+TEST_F(ShippedChallengeTest, EveryLevelsTableSetsItsCardsApart) {
+    const auto* table = Engine().Find("Canvas/Challenge/Table")->GetComponent<engine::Image>();
+    for (int level = 1; level <= 2; ++level) {
+        for (auto* card : zintra::LevelManager::Instance()
+                              ->gameObject()
+                              .GetComponentsInChildren<zintra::CardController>()) {
+            const engine::Color32 body = card->gameObject().GetComponent<engine::Image>()->color;
+            EXPECT_GE(zintra::ContrastRatio(body, table->color), zintra::kMinTableContrast);
+        }
+        PlayLevel();
+        Tap(kContinueButton);
+        Seconds(1.5);
+    }
 }
 
 TEST_F(ShippedChallengeTest, TheTextsTheGameBuildsAreInThePlayersLanguage) {
