@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/Welkap.h"
 #include "level/LevelManager.h"
@@ -13,6 +17,36 @@
 namespace {
 
 using engine::GameObject;
+
+engine::Json BuiltTemplate(const std::string& name) {
+    std::ifstream file(std::string(ZINTRA_BUILT_ASSETS) + "/templates/" + name + ".json");
+    return engine::Json::parse(file, nullptr, false);
+}
+
+// The LevelLoader of a generated challenge; not an object for a hand-written one.
+engine::Json GeneratedLoader(const std::string& challenge) {
+    const engine::Json document = BuiltTemplate("Islands/Challenges/" + challenge);
+    return document.is_object() ? document["components"][0] : engine::Json();
+}
+
+// A deck's cards as (name, resource) in dealing order.
+std::vector<std::pair<std::string, std::string>> DeckCards(const engine::Json& reference) {
+    std::vector<std::pair<std::string, std::string>> cards;
+    const engine::Json deck = BuiltTemplate(reference["template"].get<std::string>());
+    for (const auto& child : deck["children"]) {
+        const engine::Json& component = child["components"][0];
+        cards.emplace_back(child["name"], component.contains("picture") ? component["picture"]
+                                                                        : component["clip"]);
+    }
+    return cards;
+}
+
+// "Sprites/Cards/Animals/Dog" -> "Animals".
+std::string ThemedDeckOf(const std::string& resource) {
+    const auto end = resource.rfind('/');
+    const auto start = resource.rfind('/', end - 1);
+    return resource.substr(start + 1, end - start - 1);
+}
 
 class IslandChallengesTest : public leveltest::ShippedAssetsFixture {
 protected:
@@ -78,6 +112,57 @@ TEST_F(IslandChallengesTest, EveryNodeTemplateLoadsAndEveryLevelDeals) {
         Frames(1);
     }
     EXPECT_THAT(log_.errors, testing::IsEmpty());
+}
+
+// Chapters of one island that take their first pictures from the same
+// themed deck open on different pictures.
+TEST_F(IslandChallengesTest, ChaptersOfAnIslandOnOneThemedDeckOpenOnDifferentPictures) {
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> firstPictures;
+    int generated = 0;
+    for (const auto& node : testsupport::BuiltIslandNodes()) {
+        const engine::Json loader = GeneratedLoader(node.templateName);
+        if (!loader.is_object()) {
+            continue;  // hand-written
+        }
+        ++generated;
+        const auto cards = DeckCards(loader["deckList"][0]);
+        ASSERT_FALSE(cards.empty()) << node.name;
+        const auto& [picture, resource] = cards.front();
+        auto& opened = firstPictures[std::make_pair(node.island, ThemedDeckOf(resource))];
+        EXPECT_TRUE(opened.insert(picture).second)
+            << node.name << " opens on " << resource << " as an earlier chapter does";
+    }
+    EXPECT_GT(generated, 200);
+}
+
+// A level's sound deck and double deck hold its deck's pictures in the same
+// order under the same names, each card showing or playing its own picture.
+TEST_F(IslandChallengesTest, PartnerDecksKeepTheirPairs) {
+    int pairs = 0;
+    for (const auto& node : testsupport::BuiltIslandNodes()) {
+        const engine::Json loader = GeneratedLoader(node.templateName);
+        if (!loader.is_object()) {
+            continue;
+        }
+        for (std::size_t i = 0; i < loader["deckList"].size(); ++i) {
+            SCOPED_TRACE(node.name + " level " + std::to_string(i + 1));
+            const auto cards = DeckCards(loader["deckList"][i]);
+            for (const char* partner : {"audioList", "doubleDeck"}) {
+                if (loader[partner][i].is_null()) {
+                    continue;
+                }
+                ++pairs;
+                const auto partners = DeckCards(loader[partner][i]);
+                ASSERT_EQ(partners.size(), cards.size()) << partner;
+                for (std::size_t card = 0; card < cards.size(); ++card) {
+                    EXPECT_EQ(partners[card].first, cards[card].first) << partner;
+                    EXPECT_TRUE(partners[card].second.ends_with("/" + cards[card].first))
+                        << partners[card].second;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pairs, 0);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ class Level:
     easy_target: bool = False
     double_deck: str = ""
     sound_deck: str = ""
+    # The deck's picture names in the order this level deals them.
+    pictures: list = field(default_factory=list)
 
     @property
     def sets(self):

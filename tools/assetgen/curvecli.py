@@ -10,7 +10,7 @@ import sys
 import time
 from pathlib import Path
 
-from . import curve, curvefiles, islandart, mapsections, previews, roadart, roadpath, templates
+from . import curve, curvefiles, islandart, leveldecks, mapsections, previews, roadart, roadpath, templates
 
 PACKAGE_DIR = Path(__file__).resolve().parent
 
@@ -24,13 +24,14 @@ def _arguments(argv):
     return parser.parse_args(argv)
 
 
-def _deck_sizes(source):
-    sizes = {}
+def _deck_names(source):
+    """{deck: [picture names in list order]} of every deck list."""
+    names = {}
     for path in sorted((source / "decks").glob("*.json")):
         with open(path, encoding="utf-8") as file:
             deck = json.load(file)
-        sizes[deck["deck"]] = len(deck["pictures"])
-    return sizes
+        names[deck["deck"]] = [picture["name"] for picture in deck["pictures"]]
+    return names
 
 
 def _read(path):
@@ -39,14 +40,16 @@ def _read(path):
 
 
 def _first_table(source, challenge):
-    """(layout, deck) of the first level of a challenge."""
+    """(layout, deck, picture names in dealing order) of the first level of a
+    challenge."""
     if not challenge.hand_written:
         level = challenge.levels[0]
-        return level.layout, level.deck
+        return level.layout, level.deck, level.pictures
     loader = _read(source / "templates" / "Challenges" / f"{challenge.template}.json")["components"][0]
     level = _read(source / "templates" / "Levels" / f"{loader['levelList'][0]['template']}.json")
     layout = next(c for c in level["components"] if c["type"] == "LoadLayout")["cardsLayout"]["template"]
-    return layout.split("/", 1)[1], loader["deckList"][0]["template"].split("/", 1)[1]
+    deck = loader["deckList"][0]["template"].split("/", 1)[1]
+    return layout.split("/", 1)[1], deck, [p["name"] for p in _read(source / "decks" / f"{deck}.json")["pictures"]]
 
 
 def _check(source, expanded):
@@ -92,7 +95,8 @@ def _write_documents(out, expanded, roads):
     files.update(mapsections.section_files(files[curvefiles.ISLAND_LIST], roads))
     written = sum(_write_if_changed(out / path, curvefiles.to_text(doc)) for path, doc in files.items())
     removed = 0
-    for folder in (curvefiles.CHALLENGES, curvefiles.LEVELS, mapsections.SECTIONS):
+    level_decks = [f"templates/{folder}" for folder in leveldecks.FOLDERS]
+    for folder in (curvefiles.CHALLENGES, curvefiles.LEVELS, mapsections.SECTIONS, *level_decks):
         for file in (out / folder).glob("*.json"):
             if f"{folder}/{file.name}" not in files:
                 file.unlink()
@@ -132,7 +136,7 @@ def _sources(*names):
 
 
 def _picture_jobs(source, out, table_path, expanded, roads):
-    code = _sources("previews.py", "islandart.py", "curve.py", "curvecli.py")
+    code = _sources("previews.py", "islandart.py", "curve.py", "curvecli.py", "leveldecks.py")
     # The road's course follows the island's outline and its number of nodes.
     course = [str(table_path), *_sources("islandart.py", "roadpath.py", "sectionlayout.py", "paint.py")]
     layouts = source / "templates" / "Layouts"
@@ -145,11 +149,12 @@ def _picture_jobs(source, out, table_path, expanded, roads):
         sand = islandart.ISLANDS[island].sand
         jobs.append((("road", str(target), (sand, road.points)), [*course, *_sources("roadart.py")]))
         for challenge in challenges:
-            layout, deck = _first_table(source, challenge)
-            deck_list = _read(source / "decks" / f"{deck}.json")["pictures"]
-            pictures = [out / f"{templates.picture_resource(deck, p['name'])}.png" for p in deck_list[:8]]
+            layout, deck, names = _first_table(source, challenge)
+            pictures = [out / f"{templates.picture_resource(deck, name)}.png" for name in names[:8]]
             target = out / f"{curvefiles.PREVIEWS}/{challenge.template}.png"
-            inputs = [str(table_path), str(layouts / f"{layout}.json"), *code, *map(str, pictures)]
+            # The deck list's order decides which pictures the preview shows.
+            deck_list = source / "decks" / f"{deck}.json"
+            inputs = [str(table_path), str(layouts / f"{layout}.json"), str(deck_list), *code, *map(str, pictures)]
             jobs.append((("preview", str(target), (str(layouts), layout, pictures)), inputs))
     return [job for job, inputs in jobs if not _is_fresh(job[1], inputs)], len(jobs)
 
@@ -159,7 +164,9 @@ def main(argv):
     started = time.monotonic()
     source, out = args.source.resolve(), args.out.resolve()
     try:
-        expanded = curve.expand(curve.load(args.table, _deck_sizes(source)))
+        names = _deck_names(source)
+        expanded = curve.expand(curve.load(args.table, {deck: len(pictures) for deck, pictures in names.items()}))
+        leveldecks.assign(expanded, names)
     except (OSError, ValueError, KeyError) as error:
         print(f"generate_curve: error: {args.table}: {error}", file=sys.stderr)
         return 1

@@ -20,6 +20,8 @@ its `previewChallenge`, `availableSoon` whether it only announces a chapter."""
 
 import json
 
+from . import leveldecks
+
 CHALLENGES = "templates/Islands/Challenges"
 LEVELS = "templates/Islands/Levels"
 PREVIEWS = "Sprites/Previews"
@@ -50,6 +52,7 @@ def level_template(challenge, index):
 
 def challenge_template(challenge):
     levels = challenge.levels
+    decks = [leveldecks.references(level, level_name(challenge, i)) for i, level in enumerate(levels)]
     return {
         "name": challenge.template,
         "components": [{
@@ -57,25 +60,28 @@ def challenge_template(challenge):
             "secondStarScore": challenge.second_star_score,
             "levelList": [{"template": level_name(challenge, i)} for i in range(len(levels))],
             "easyTargetGame": [level.easy_target for level in levels],
-            "deckList": [{"template": f"Decks/{level.deck}"} for level in levels],
-            "audioList": [_reference(level.sound_deck and f"SoundDecks/{level.sound_deck}") for level in levels],
+            "deckList": [{"template": deck} for deck, _, _ in decks],
+            "audioList": [_reference(sound) for _, sound, _ in decks],
             "cardType": [level.style for level in levels],
             "doubleDecker": [bool(level.double_deck) for level in levels],
-            "doubleDeck": [_reference(level.double_deck and f"DoubleDecks/{level.double_deck}") for level in levels],
+            "doubleDeck": [_reference(double) for _, _, double in decks],
         }],
     }
 
 
 def template_files(expanded):
-    """{relative path: document} of every generated challenge and level."""
+    """{relative path: document} of every generated challenge, level and
+    level deck."""
     files = {}
     for _, challenges in expanded:
         for challenge in challenges:
             if challenge.hand_written:
                 continue
             files[f"{CHALLENGES}/{challenge.template}.json"] = challenge_template(challenge)
-            for index in range(len(challenge.levels)):
-                files[f"{LEVELS}/{level_name(challenge, index)}.json"] = level_template(challenge, index)
+            for index, level in enumerate(challenge.levels):
+                name = level_name(challenge, index)
+                files[f"{LEVELS}/{name}.json"] = level_template(challenge, index)
+                files.update(leveldecks.deck_files(level, name))
     return files
 
 
