@@ -2,6 +2,7 @@
 
 #include "core/Welkap.h"
 #include "core/ZintraInfo.h"
+#include "level/CardBacks.h"
 #include "level/CardLook.h"
 #include "level/CardStyles.h"
 #include "level/LevelManager.h"
@@ -84,10 +85,10 @@ engine::Sequence MorphCards::HandleContainer() {
 void MorphCards::MorphCard() {
     CardLook look(gameObject(), backCard.Get(), frontCard.Get(),
                   engine::Engine::Current().resources());
-    ApplyKindLook(look);
-    look.FrontScale(0.95f);
     const LevelManager* level = LevelOf(gameObject());
     const CardType style = level != nullptr ? level->cardType : CardType::Flat;
+    ApplyKindLook(look, style);
+    look.FrontScale(0.95f);
     cardType = engine::EnumName(style);
     if (style == CardType::Flat) {
         return;
@@ -98,7 +99,7 @@ void MorphCards::MorphCard() {
     }
 }
 
-void MorphCards::ApplyKindLook(CardLook& look) {
+void MorphCards::ApplyKindLook(CardLook& look, CardType style) {
     switch (look.kind()) {
         case CardKind::Target:
             if (engine::GameObject* wrapper = container.Get()) {
@@ -113,7 +114,7 @@ void MorphCards::ApplyKindLook(CardLook& look) {
             look.BackScale(0.9f);
             break;
         case CardKind::Playing:
-            look.BackPicture("Sprites/TransQuest");
+            look.BackPicture(PlayingCardBack(style));
             look.BackScale(0.9f);
             break;
     }

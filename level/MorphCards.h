@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/LevelTypes.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -42,7 +43,7 @@ private:
     void CoverScreen();
     void UncoverScreen();
     void WrapInContainer();
-    void ApplyKindLook(CardLook& look);
+    void ApplyKindLook(CardLook& look, CardType style);
 
     engine::Handle<engine::GameObject> backCard;
     engine::Handle<engine::GameObject> frontCard;

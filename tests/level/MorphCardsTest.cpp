@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -52,11 +53,15 @@ constexpr unsigned char kTinyPng[] = {
     0x9c, 0x63, 0xf8, 0x0f, 0x04, 0x00, 0x09, 0xfb, 0x03, 0xfd, 0xfb, 0x5e, 0x6b, 0x2b,
     0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
 
-constexpr std::array<const char*, 22> kSprites{
-    "TransQuest",  "TransTarget",    "TransSound", "_Square",     "_Rounded",       "_Circle",
-    "_Clock",      "_Star",          "_Heart",     "_AlarmClock", "AlarmClockIdle", "_Smiley",
-    "_SmileyStar", "_Squary",        "_Roundy",    "_FlagRound",  "_EuropeRound",   "_FlagSquare",
-    "_Traffic",    "_TrafficDanger", "CardFront",  "Apple"};
+constexpr std::array<const char*, 32> kSprites{
+    "TransQuest",       "TransTarget",    "TransSound",     "TransDiamond",
+    "TransFlower",      "TransMoon",      "TransWindow",    "TransDots",
+    "TransSun",         "TransPennant",   "TransHourglass", "TransLight",
+    "TransExclamation", "_Square",        "_Rounded",       "_Circle",
+    "_Clock",           "_Star",          "_Heart",         "_AlarmClock",
+    "AlarmClockIdle",   "_Smiley",        "_SmileyStar",    "_Squary",
+    "_Roundy",          "_FlagRound",     "_EuropeRound",   "_FlagSquare",
+    "_Traffic",         "_TrafficDanger", "CardFront",      "Apple"};
 
 void WriteText(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
@@ -203,12 +208,26 @@ struct Look {
     std::string cardImage;
 };
 
+// The face-down symbol of a playing card, one of its own per style family.
+std::string PlayingBack(const std::string& style) {
+    static const std::map<std::string, std::string> backs{
+        {"Rounded", "TransDiamond"},      {"Circle", "TransFlower"},
+        {"Outline", "TransMoon"},         {"Flag", "TransPennant"},
+        {"FlagRound", "TransPennant"},    {"FlagSquare", "TransPennant"},
+        {"Clock", "TransHourglass"},      {"AlarmClock", "TransHourglass"},
+        {"CombiClock", "TransHourglass"}, {"Smiley", "TransSun"},
+        {"Squary", "TransWindow"},        {"Roundy", "TransDots"},
+        {"Traffic", "TransLight"},        {"Danger", "TransExclamation"}};
+    const auto back = backs.find(style);
+    return back != backs.end() ? back->second : "TransQuest";
+}
+
 // Before any style: what the card's kind alone gives it.
-Look KindLook(Kind kind) {
+Look KindLook(Kind kind, const std::string& style) {
     Look look;
     switch (kind) {
         case Kind::Playing:
-            look.backPicture = "TransQuest";
+            look.backPicture = PlayingBack(style);
             look.backScale = {0.9f, 0.9f, 0.9f};
             break;
         case Kind::Target:
@@ -445,7 +464,7 @@ class CardStyleTest : public MorphCardsTest, public testing::WithParamInterface<
 
 TEST_P(CardStyleTest, GivesTheCardItsLook) {
     const StyleCase& c = GetParam();
-    Look expected = KindLook(c.kind);
+    Look expected = KindLook(c.kind, c.style);
     c.change(expected);
 
     GameObject* card = StyledCard(c.style, c.kind);

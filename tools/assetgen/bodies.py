@@ -46,6 +46,78 @@ def trans_sound():
     return s.finish()
 
 
+def _face_down(shape):
+    """A white face-down symbol from a shape painted with a pen."""
+    s = _sketch()
+    _white_symbol(s, s.mask(shape))
+    return s.finish()
+
+
+# The face-down symbols of the playing cards of the styles, one look each so
+# that styles tell apart at a glance (the plain styles keep the question mark).
+def back_diamond():
+    return _face_down(lambda p: p.rounded_polygon(regular_polygon(C, C, 86, 4), 16))
+
+
+def back_flower():
+    def petals(p):
+        for step in range(6):
+            angle = math.radians(step * 60 - 90)
+            p.circle(C + 58 * math.cos(angle), C + 58 * math.sin(angle), 34)
+    s = _sketch()
+    flower = s.minus(s.mask(petals), s.mask(lambda p: p.circle(C, C, 30)))
+    _white_symbol(s, s.union(flower, s.mask(lambda p: p.circle(C, C, 20))))
+    return s.finish()
+
+
+def back_moon():
+    s = _sketch()
+    moon = s.minus(s.mask(lambda p: p.circle(C - 8, C, 96)), s.mask(lambda p: p.circle(C + 40, C - 26, 80)))
+    _white_symbol(s, moon)
+    return s.finish()
+
+
+def back_window():
+    return _face_down(lambda p: [p.rounded_rect((x, y, x + 78, y + 78), 14) for x in (44, 134) for y in (44, 134)])
+
+
+def back_dots():
+    return _face_down(lambda p: [p.circle(x, y, 36) for x, y in ((C, C - 52), (C - 60, C + 50), (C + 60, C + 50))])
+
+
+def back_sun():
+    def sun(p):
+        p.circle(C, C, 54)
+        for step in range(8):
+            angle = math.radians(step * 45)
+            p.line([(C + 76 * math.cos(angle), C + 76 * math.sin(angle)),
+                    (C + 108 * math.cos(angle), C + 108 * math.sin(angle))], 18)
+    return _face_down(sun)
+
+
+def back_pennant():
+    return _face_down(lambda p: (p.line([(70, 32), (70, 226)], 20),
+                                 p.rounded_polygon([(80, 44), (196, 88), (80, 132)], 8)))
+
+
+def back_hourglass():
+    return _face_down(lambda p: (p.rounded_rect((52, 24, 204, 48), 10), p.rounded_rect((52, 208, 204, 232), 10),
+                                 p.rounded_polygon([(74, 56), (182, 56), (C, C)], 8),
+                                 p.rounded_polygon([(C, C), (182, 200), (74, 200)], 8)))
+
+
+def back_traffic_light():
+    s = _sketch()
+    case = s.mask(lambda p: p.rounded_rect((80, 16, 176, 240), 34))
+    lamps = s.mask(lambda p: [p.circle(C, y, 26) for y in (60, C, 196)])
+    _white_symbol(s, s.union(s.minus(case, s.mask(lambda p: [p.circle(C, y, 33) for y in (60, C, 196)])), lamps))
+    return s.finish()
+
+
+def back_exclamation():
+    return _face_down(lambda p: p.text((C, C), "!", BOLD_FONT, 224))
+
+
 def _rounded_square(radius, margin=10):
     return lambda p: p.rounded_rect((margin, margin - 2, SIZE - margin, SIZE - margin - 2), radius)
 
@@ -294,6 +366,16 @@ PICTURES = {
     "Sprites/TransQuest.png": trans_quest,
     "Sprites/TransTarget.png": trans_target,
     "Sprites/TransSound.png": trans_sound,
+    "Sprites/TransDiamond.png": back_diamond,
+    "Sprites/TransFlower.png": back_flower,
+    "Sprites/TransMoon.png": back_moon,
+    "Sprites/TransWindow.png": back_window,
+    "Sprites/TransDots.png": back_dots,
+    "Sprites/TransSun.png": back_sun,
+    "Sprites/TransPennant.png": back_pennant,
+    "Sprites/TransHourglass.png": back_hourglass,
+    "Sprites/TransLight.png": back_traffic_light,
+    "Sprites/TransExclamation.png": back_exclamation,
     "Sprites/_Square.png": square,
     "Sprites/_Rounded.png": rounded,
     "Sprites/_Circle.png": circle,
