@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/audio/StoredVolume.h"
 #include "platform/sdl/PresentationPath.h"
 #include "platform/ui/TextInput.h"
 
@@ -109,6 +110,12 @@ void DesktopWindow::HandleKey(int key) {
     switch (key) {
         case SDLK_F11:
             ToggleFullScreen();
+            break;
+        case SDLK_m:
+            // Typed into a text field, M is a letter.
+            if (!TextInput::Receiving()) {
+                ToggleMute();
+            }
             break;
         case SDLK_BACKSPACE:
             TextInput::Backspace();

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Raycast.h"
 #include "platform/ui/ScreenMapping.h"
@@ -182,7 +183,14 @@ void EventSystem::Release(int id, Vec2 point, bool mayClick) {
     const bool inside = SelectableAbove(CatcherAt(point)) == pressed;
     pressed->OnPointerUp();
     if (mayClick && inside && pressed->IsInteractable()) {
+        PlayClickSound();
         pressed->OnClick();
+    }
+}
+
+void EventSystem::PlayClickSound() const {
+    if (clickSound) {
+        Engine::Current().audio().Play(clickSound);
     }
 }
 

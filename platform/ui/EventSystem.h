@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -27,11 +28,13 @@ struct ScreenMapping;
 // topmost catcher or scroll view viewport under the pointer and scrolls the
 // nearest enabled scroll view at or above it that scrolls along the turn's
 // axis. Keyboard entry goes to the selected text field while it is focused.
+// Every click plays the click sound, when one is set.
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {
 public:
     float dragThreshold = 30;
+    Sound clickSound;
 
     static EventSystem* Current();
 
@@ -40,7 +43,8 @@ public:
     void SetSelected(GameObject* object);
 
     static void Describe(TypeDescription<EventSystem>& d) {
-        d.Field("dragThreshold", &EventSystem::dragThreshold);
+        d.Field("dragThreshold", &EventSystem::dragThreshold)
+            .Field("clickSound", &EventSystem::clickSound);
     }
 
 protected:
@@ -65,6 +69,7 @@ private:
     void CancelAll();
     static void DeliverWheel(const ScreenMapping& mapping);
     void DeliverTextInput();
+    void PlayClickSound() const;
     Pointer* FindPointer(int id);
 
     std::vector<Pointer> pointers_;
