@@ -13,6 +13,7 @@
 #include "menu/WindowClose.h"
 #include "platform/Input.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/sdl/PointerCursor.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/services/Activity.h"
@@ -81,6 +82,13 @@ protected:
         event.button.button = SDL_BUTTON_LEFT;
         event.button.x = static_cast<int>(window.x);
         event.button.y = static_cast<int>(engine::Input::ScreenSize().y - window.y);
+        SDL_PushEvent(&event);
+    }
+
+    static void PressKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
         SDL_PushEvent(&event);
     }
 
@@ -275,6 +283,22 @@ TEST_F(WindowedPlayTest, AButtonLiftsUnderTheMouseSinksWhenPressedAndShowsTheHan
     EXPECT_EQ(seen[2].cursor, CursorShape::Hand);
     EXPECT_LT(seen[3].scale, 1.0F) << "still held, though the pointer left";
     EXPECT_EQ(seen[3].cursor, CursorShape::Arrow);
+}
+
+TEST_F(WindowedPlayTest, TheMKeyMutesAndTheMuteOutlastsTheWindow) {
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 60LL * 10;
+    int frames = 0;
+    options.beforeFrame = [&frames] {
+        if (++frames == 10) {
+            PressKey(SDLK_m);
+        } else if (frames == 20) {
+            Quit();
+        }
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    EXPECT_TRUE(Engine().audio().muted());
+    EXPECT_EQ(store_.GetInt("_Muted"), 1);
 }
 
 }  // namespace
