@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/audio/StoredVolume.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/services/Activity.h"
@@ -148,6 +149,7 @@ int RunGame(const RunOptions& options) {
     engine.SetActivity(&activity);
     engine.SetCloseHandler(&QuitOnWindowClose);
     engine.SetStoreReview(&review);
+    engine::ApplyStoredVolume();
     if (options.challenge && !engine.resources().HasTemplate(*options.challenge)) {
         engine::Log::Error("Challenge template " + *options.challenge + " not found");
         return kUsageError;

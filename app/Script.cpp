@@ -84,6 +84,8 @@ bool ParseLine(const std::string& command, const std::string& rest, ScriptComman
         out = script::Type{rest};
     } else if (command == "enter" && rest.empty()) {
         out = script::Enter{};
+    } else if (command == "mute" && rest.empty()) {
+        out = script::Mute{};
     } else if (command == "wait" && Numbers(words, 1, n) && n[0] >= 0) {
         out = script::Wait{n[0]};
     } else if (command == "frames" && words.size() == 1) {
@@ -118,9 +120,9 @@ ParsedScript ParseScript(const std::string& text) {
         const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space));
         ScriptCommand parsedCommand;
         if (!ParseLine(command, rest, parsedCommand)) {
-            static const std::vector<std::string> kCommands{"tap",    "touch",      "swipe", "hold",
-                                                            "wheel",  "type",       "enter", "wait",
-                                                            "frames", "screenshot", "quit"};
+            static const std::vector<std::string> kCommands{
+                "tap",   "touch", "swipe", "hold",   "wheel",      "type",
+                "enter", "mute",  "wait",  "frames", "screenshot", "quit"};
             const bool known =
                 std::find(kCommands.begin(), kCommands.end(), command) != kCommands.end();
             parsed.commands.clear();

@@ -31,6 +31,8 @@ struct Type {
     std::string text;
 };
 struct Enter {};
+// The mute switch, as the M key flips it in the window.
+struct Mute {};
 struct Wait {
     float seconds;
 };
@@ -44,8 +46,8 @@ struct Quit {};
 }  // namespace script
 
 using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
-                                   script::Wheel, script::Type, script::Enter, script::Wait,
-                                   script::Frames, script::Screenshot, script::Quit>;
+                                   script::Wheel, script::Type, script::Enter, script::Mute,
+                                   script::Wait, script::Frames, script::Screenshot, script::Quit>;
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;

@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/audio/StoredVolume.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/UiDriver.h"
@@ -46,6 +47,10 @@ public:
     }
     bool operator()(const script::Enter&) {
         engine::TextInput::Submit();
+        return RunFrames(1);
+    }
+    bool operator()(const script::Mute&) {
+        engine::ToggleMute();
         return RunFrames(1);
     }
     bool operator()(const script::Wait& wait) {

@@ -4,6 +4,7 @@
 #include "challenge/Scoring.h"
 #include "challenge/SelectedButton.h"
 #include "challenge/Tester.h"
+#include "core/FeedbackSounds.h"
 #include "core/PanelControl.h"
 #include "core/Welkap.h"
 #include "core/WholeSeconds.h"
@@ -272,6 +273,9 @@ void ChallengeManager::LightStars() {
         if (auto* image = star != nullptr ? star->GetComponent<engine::Image>() : nullptr) {
             image->color = kLitStar;
         }
+    }
+    if (totalStars > 0) {
+        FeedbackSounds::Play(Feedback::Star);
     }
 }
 

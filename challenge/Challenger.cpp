@@ -1,6 +1,7 @@
 #include "challenge/Challenger.h"
 
 #include "challenge/Tester.h"
+#include "core/FeedbackSounds.h"
 #include "core/PanelControl.h"
 #include "core/ZintraInfo.h"
 #include "platform/Log.h"
@@ -79,6 +80,7 @@ engine::Sequence Challenger::Unlocking() {
     co_await engine::WaitSeconds{delay};
     const engine::Handle<engine::GameObject> node(&gameObject());
     PlayObjectClip(node, kUnlockClip);
+    FeedbackSounds::Play(Feedback::Unlock);
     co_await engine::WaitWhile{[playing = node] { return IsObjectAnimating(playing); }};
     unlocked = true;
 }

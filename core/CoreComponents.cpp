@@ -1,5 +1,6 @@
 #include "core/CoreComponents.h"
 
+#include "core/FeedbackSounds.h"
 #include "core/InitZintra.h"
 #include "core/PlayTimeManager.h"
 #include "core/ZintraInfo.h"
@@ -12,6 +13,7 @@ void RegisterCoreComponents() {
     registry.Register<InitZintra>("InitZintra");
     registry.Register<ZintraInfo>("ZintraInfo");
     registry.Register<PlayTimeManager>("PlayTimeManager");
+    registry.Register<FeedbackSounds>("FeedbackSounds");
 }
 
 }  // namespace zintra

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "core/FeedbackSounds.h"
 #include "level/LevelManager.h"
 #include "platform/Log.h"
 
@@ -36,6 +37,7 @@ void LevelManager::MatchCards() {
         return;
     }
     match = AttemptIsHit();
+    FeedbackSounds::Play(match ? Feedback::Match : Feedback::Miss);
     StartSequence(CloseAllCards());
 }
 

@@ -11,6 +11,7 @@
 #include "menu/SwipeDetector.h"
 #include "menu/SwipeManager.h"
 #include "menu/VersionParameter.h"
+#include "menu/VolumeControl.h"
 #include "menu/ZintraHints.h"
 #include "menu/ZintraReview.h"
 #include "platform/ComponentRegistry.h"
@@ -23,6 +24,7 @@ void RegisterMenuComponents() {
     registry.Register<SettingsManager>("SettingsManager");
     registry.Register<KidsLock>("KidsLock");
     registry.Register<VersionParameter>("VersionParameter");
+    registry.Register<VolumeControl>("VolumeControl");
     registry.Register<LanguageScroller>("LanguageScroller");
     registry.Register<SwipeDetector>("SwipeDetector");
     registry.Register<SwipeManager>("SwipeManager");

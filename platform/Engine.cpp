@@ -493,6 +493,15 @@ Localization& Engine::localization() {
     return *localization_;
 }
 
+void Engine::SetAudio(AudioDevice* audio) {
+    const AudioDevice& previous = this->audio();
+    const float volume = previous.volume();
+    const bool muted = previous.muted();
+    audio_ = audio;
+    this->audio().SetVolume(volume);
+    this->audio().SetMuted(muted);
+}
+
 AudioDevice& Engine::audio() {
     if (audio_ == nullptr) {
         fallbackAudio_ = std::make_unique<SilentAudioDevice>();

@@ -109,7 +109,8 @@ public:
     SettingsStore& settings();
     void SetSettings(SettingsStore* settings) { settings_ = settings; }
     AudioDevice& audio();
-    void SetAudio(AudioDevice* audio) { audio_ = audio; }
+    // The volume and mute carry over to the device set.
+    void SetAudio(AudioDevice* audio);
     // Without a backend set, every request fails as if offline.
     WebRequests& web();
     void SetWeb(WebRequests* web) { web_ = web; }

@@ -70,6 +70,7 @@ void Input::BeginFrame() {
     }
     events_ = std::move(later);
     wheel_ = std::exchange(pendingWheel_, {});
+    mouse_ = pendingMouse_;
 }
 
 void Input::Reset() {
@@ -77,6 +78,8 @@ void Input::Reset() {
     events_.clear();
     wheel_ = {};
     pendingWheel_ = {};
+    mouse_.reset();
+    pendingMouse_.reset();
     screenSize_ = {540, 960};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,10 +32,14 @@ public:
     static Vec2 ScreenSize() { return screenSize_; }
     static Vec2 WheelNotches() { return wheel_.notches; }
     static Vec2 WheelPosition() { return wheel_.position; }
+    // Where the mouse pointer is over the window, held or not, as of this
+    // frame; none before it first comes in, after it leaves, and for fingers.
+    static std::optional<Vec2> MousePosition() { return mouse_; }
     // Touches held or ending, or pointer events not yet turned into touches:
     // the next frame has input to see.
     static bool AwaitsFrame() {
-        return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{};
+        return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{} ||
+               pendingMouse_ != mouse_;
     }
 
     // Backend side.
@@ -44,6 +49,7 @@ public:
     static void PointerUp(int id, Vec2 position);
     static void CancelAll();
     static void TurnWheel(Vec2 notches, Vec2 position);
+    static void MouseOver(std::optional<Vec2> position) { pendingMouse_ = position; }
 
     // Engine side: turns the events since the last frame into this frame's touches.
     static void BeginFrame();
@@ -65,6 +71,8 @@ private:
     static inline std::vector<Event> events_;
     static inline WheelTurn wheel_;
     static inline WheelTurn pendingWheel_;
+    static inline std::optional<Vec2> mouse_;
+    static inline std::optional<Vec2> pendingMouse_;
     static inline Vec2 screenSize_{540, 960};
 };
 

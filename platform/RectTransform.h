@@ -10,6 +10,9 @@ namespace engine {
 struct RectTransform {
     Vec3 position;  // anchored position (x, y) and depth (z)
     Vec3 scale{1, 1, 1};
+    // A control's hover or press look, on top of the scale: set by the
+    // control, never by animations or scene data.
+    float lookScale = 1;
     float rotation = 0;  // degrees around z, counter-clockwise
     Vec2 size;           // size beyond the anchors' stretch
     Vec2 anchorMin{0.5f, 0.5f};

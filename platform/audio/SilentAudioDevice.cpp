@@ -8,6 +8,9 @@ namespace engine {
 AudioDevice::Playback SilentAudioDevice::Play(const Sound& sound) {
     const double now = Time::RealTime();
     std::erase_if(playing_, [now](const Entry& entry) { return entry.endsAt <= now; });
+    if (sound) {
+        played_.push_back({sound->path, Loudness()});
+    }
     const Playback id = next_++;
     playing_.push_back({id, now + (sound ? sound->duration : 0.0)});
     return id;

@@ -8,7 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/audio/StoredVolume.h"
 #include "platform/sdl/PresentationPath.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TextInput.h"
 
 namespace engine::sdl {
@@ -69,10 +71,16 @@ DesktopWindow::~DesktopWindow() {
 
 void DesktopWindow::PumpEvents(Engine& engine) {
     FollowTextEntry();
+    const EventSystem* events = EventSystem::Current();
+    cursor_.Show(events != nullptr && events->hovered() != nullptr ? CursorShape::Hand
+                                                                   : CursorShape::Arrow);
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (const auto mouse = MousePositionAfter(event, height)) {
+            Input::MouseOver(mouse);
+        }
         if (const auto pointer = pointers_.Translate(event, width, height)) {
             PointerTranslator::Deliver(*pointer);
             continue;
@@ -82,6 +90,9 @@ void DesktopWindow::PumpEvents(Engine& engine) {
                 engine.RequestClose();
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                    Input::MouseOver(std::nullopt);
+                }
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     UpdateScreenSize();
                     SDL_GetWindowSize(window_, &width, &height);
@@ -109,6 +120,12 @@ void DesktopWindow::HandleKey(int key) {
     switch (key) {
         case SDLK_F11:
             ToggleFullScreen();
+            break;
+        case SDLK_m:
+            // Typed into a text field, M is a letter.
+            if (!TextInput::Receiving()) {
+                ToggleMute();
+            }
             break;
         case SDLK_BACKSPACE:
             TextInput::Backspace();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/PointerCursor.h"
 #include "platform/sdl/PointerEvents.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/SceneRenderer.h"
@@ -43,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<SceneRenderer> scene_;
     PointerTranslator pointers_;
+    PointerCursor cursor_;
     DrawList shown_;
     bool mustPresent_ = true;
     bool presentedOnce_ = false;

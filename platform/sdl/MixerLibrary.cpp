@@ -30,7 +30,8 @@ std::optional<MixerLibrary> Load() {
                        Bind(library, "Mix_FreeChunk", mixer.freeChunk) &&
                        Bind(library, "Mix_PlayChannel", mixer.playChannel) &&
                        Bind(library, "Mix_Playing", mixer.playing) &&
-                       Bind(library, "Mix_HaltChannel", mixer.haltChannel);
+                       Bind(library, "Mix_HaltChannel", mixer.haltChannel) &&
+                       Bind(library, "Mix_Volume", mixer.volume);
     if (!bound) {
         SDL_UnloadObject(library);
         return std::nullopt;

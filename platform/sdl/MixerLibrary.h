@@ -17,6 +17,7 @@ struct MixerLibrary {
     decltype(&::Mix_PlayChannel) playChannel;
     decltype(&::Mix_Playing) playing;
     decltype(&::Mix_HaltChannel) haltChannel;
+    decltype(&::Mix_Volume) volume;
 };
 
 // The library, loaded once for the process; null when it cannot be loaded,

@@ -15,6 +15,26 @@ Vec2 FromTopLeft(float x, float y, int windowHeight) {
 
 }  // namespace
 
+std::optional<Vec2> MousePositionAfter(const SDL_Event& event, int windowHeight) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            return FromTopLeft(static_cast<float>(event.motion.x),
+                               static_cast<float>(event.motion.y), windowHeight);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID) {
+                return std::nullopt;
+            }
+            return FromTopLeft(static_cast<float>(event.button.x),
+                               static_cast<float>(event.button.y), windowHeight);
+        default:
+            return std::nullopt;
+    }
+}
+
 std::optional<PointerEvent> PointerTranslator::Translate(const SDL_Event& event, int windowWidth,
                                                          int windowHeight) {
     switch (event.type) {

@@ -22,6 +22,10 @@ struct PointerEvent {
     friend bool operator==(const PointerEvent&, const PointerEvent&) = default;
 };
 
+// Where the mouse is after the event, for an event of the mouse itself (not
+// SDL's mouse copy of a touch), from the window's bottom-left corner.
+std::optional<Vec2> MousePositionAfter(const SDL_Event& event, int windowHeight);
+
 // Turns SDL's mouse and finger events into touches. The left mouse button is
 // touch 0 while it is held; fingers get ids from 1 up, kept while they touch.
 // Wheel turns keep the direction the system reports, flipped ones included:

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cmath>
+
 #include "platform/Log.h"
 #include "platform/sdl/MixerLibrary.h"
 
@@ -33,6 +35,15 @@ void SdlAudioDevice::Open() {
         return;
     }
     channelOwners_.assign(static_cast<std::size_t>(mixer_->allocateChannels(kMixingChannels)), 0);
+    ApplyLoudness();
+}
+
+void SdlAudioDevice::ApplyLoudness() {
+    silent_.SetVolume(volume());
+    silent_.SetMuted(muted());
+    if (open_) {
+        mixer_->volume(-1, static_cast<int>(std::lround(Loudness() * MIX_MAX_VOLUME)));
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice() {

@@ -32,6 +32,9 @@ public:
     // Opens the device if that has not been tried yet.
     bool HasDevice();
 
+protected:
+    void ApplyLoudness() override;
+
 private:
     void Open();
     Mix_Chunk* Chunk(const SoundAsset& sound);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Raycast.h"
 #include "platform/ui/ScreenMapping.h"
@@ -78,6 +80,7 @@ void EventSystem::OnEnable() {
 
 void EventSystem::OnDisable() {
     CancelAll();
+    Hover(nullptr);
     std::erase(enabled_, Handle<EventSystem>(this));
     TextInput::SetReceiving(false);
 }
@@ -118,6 +121,27 @@ void EventSystem::Process() {
     }
     DeliverWheel(mapping);
     DeliverTextInput();
+    FollowMouse(mapping);
+}
+
+void EventSystem::FollowMouse(const ScreenMapping& mapping) {
+    const std::optional<Vec2> mouse = Input::MousePosition();
+    Selectable* over = mouse ? SelectableAbove(CatcherAt(mapping.ToCanvas(*mouse))) : nullptr;
+    Hover(over != nullptr && over->IsInteractable() ? over : nullptr);
+}
+
+void EventSystem::Hover(Selectable* control) {
+    Selectable* before = hovered_.Get();
+    if (control == before) {
+        return;
+    }
+    if (before != nullptr) {
+        before->OnHover(false);
+    }
+    hovered_ = control;
+    if (control != nullptr) {
+        control->OnHover(true);
+    }
 }
 
 // The selection changes last: deselecting a text field ends its edit, which
@@ -182,7 +206,14 @@ void EventSystem::Release(int id, Vec2 point, bool mayClick) {
     const bool inside = SelectableAbove(CatcherAt(point)) == pressed;
     pressed->OnPointerUp();
     if (mayClick && inside && pressed->IsInteractable()) {
+        PlayClickSound();
         pressed->OnClick();
+    }
+}
+
+void EventSystem::PlayClickSound() const {
+    if (clickSound) {
+        Engine::Current().audio().Play(clickSound);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
@@ -27,20 +28,27 @@ struct ScreenMapping;
 // topmost catcher or scroll view viewport under the pointer and scrolls the
 // nearest enabled scroll view at or above it that scrolls along the turn's
 // axis. Keyboard entry goes to the selected text field while it is focused.
+// Every click plays the click sound, when one is set. The mouse pointer, held
+// or not, hovers the nearest interactable control at or above the topmost
+// catcher under it.
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {
 public:
     float dragThreshold = 30;
+    Sound clickSound;
 
     static EventSystem* Current();
 
     // The element last pressed, kept after the release until the next press.
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);
+    // The control under the mouse pointer that a press would press, if any.
+    const Selectable* hovered() const { return hovered_.Get(); }
 
     static void Describe(TypeDescription<EventSystem>& d) {
-        d.Field("dragThreshold", &EventSystem::dragThreshold);
+        d.Field("dragThreshold", &EventSystem::dragThreshold)
+            .Field("clickSound", &EventSystem::clickSound);
     }
 
 protected:
@@ -65,10 +73,14 @@ private:
     void CancelAll();
     static void DeliverWheel(const ScreenMapping& mapping);
     void DeliverTextInput();
+    void FollowMouse(const ScreenMapping& mapping);
+    void Hover(Selectable* control);
+    void PlayClickSound() const;
     Pointer* FindPointer(int id);
 
     std::vector<Pointer> pointers_;
     Handle<GameObject> selected_;
+    Handle<Selectable> hovered_;
 
     static inline std::vector<Handle<EventSystem>> enabled_;
 };

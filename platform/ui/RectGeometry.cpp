@@ -73,12 +73,9 @@ Placement PlacementOf(const GameObject& object) {
                       frame.min.y + anchorY * frame.size.y + rect.position.y};
     const float radians = rect.rotation * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians), sine = std::sin(radians);
-    const Affine local{cosine * rect.scale.x,
-                       sine * rect.scale.x,
-                       -sine * rect.scale.y,
-                       cosine * rect.scale.y,
-                       origin.x,
-                       origin.y};
+    const float scaleX = rect.scale.x * rect.lookScale, scaleY = rect.scale.y * rect.lookScale;
+    const Affine local{cosine * scaleX, sine * scaleX, -sine * scaleY,
+                       cosine * scaleY, origin.x,      origin.y};
     return {local.Then(frame.toCanvas), size, rect.pivot};
 }
 

@@ -3,37 +3,54 @@
 #include "platform/GameObject.h"
 
 namespace engine {
+namespace {
+
+constexpr float kHoveredScale = 1.04F;
+constexpr float kPressedScale = 0.95F;
+
+}  // namespace
 
 void Selectable::SetInteractable(bool value) {
     interactable = value;
     if (!value) {
         pressed_ = false;
     }
-    ApplyTint();
+    ApplyLook();
 }
 
 void Selectable::OnPointerDown() {
     pressed_ = true;
     pointerInside_ = true;
-    ApplyTint();
+    ApplyLook();
 }
 
 void Selectable::OnPointerInside(bool inside) {
     pointerInside_ = inside;
-    ApplyTint();
+    ApplyLook();
 }
 
 void Selectable::OnPointerUp() {
     pressed_ = false;
-    ApplyTint();
+    ApplyLook();
+}
+
+void Selectable::OnHover(bool over) {
+    hovered_ = over;
+    ApplyLook();
 }
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    ApplyTint();
+    hovered_ = false;
+    ApplyLook();
 }
 
-void Selectable::ApplyTint() {
+void Selectable::ApplyLook() {
+    const bool live = interactable && IsActiveAndEnabled();
+    gameObject().rect().lookScale = !live         ? 1.0F
+                                    : IsPressed() ? kPressedScale
+                                    : hovered_    ? kHoveredScale
+                                                  : 1.0F;
     Image* graphic =
         targetGraphic.IsSet() ? targetGraphic.Get() : gameObject().GetComponent<Image>();
     if (graphic == nullptr) {

@@ -12,7 +12,8 @@ namespace engine {
 // A control that the event system presses, clicks and selects (buttons,
 // switches, drop-downs, text fields). Its target graphic shows the state as a
 // tint: disabled while not interactable, pressed while a touch that began on it
-// is held inside it, normal otherwise.
+// is held inside it, normal otherwise. The control itself, with what it holds,
+// lifts a little while the mouse is over it and sinks in while pressed.
 class Selectable : public Component {
 public:
     bool interactable = true;
@@ -26,12 +27,15 @@ public:
     void SetInteractable(bool value);
     bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
     bool IsPressed() const { return pressed_ && pointerInside_; }
+    bool IsHovered() const { return hovered_; }
 
     // Event system side. A press is a touch that went down on this control; a
     // click is its release inside after such a press.
     virtual void OnPointerDown();
     void OnPointerInside(bool inside);
     void OnPointerUp();
+    // The mouse came over the control, or left it.
+    void OnHover(bool over);
     virtual void OnClick() {}
     // Another element (or none) became the selected one.
     virtual void OnDeselect() {}
@@ -48,15 +52,16 @@ public:
 
 protected:
     // Subclasses that add to these steps call them first.
-    void OnEnable() override { ApplyTint(); }
+    void OnEnable() override { ApplyLook(); }
     void OnDisable() override;
-    void OnLatePass() override { ApplyTint(); }
+    void OnLatePass() override { ApplyLook(); }
 
 private:
-    void ApplyTint();
+    void ApplyLook();
 
     bool pressed_ = false;
     bool pointerInside_ = false;
+    bool hovered_ = false;
 };
 
 // The control that takes a press on this object: its first enabled selectable.

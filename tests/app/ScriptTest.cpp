@@ -2,6 +2,8 @@
 
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiFixture.h"
@@ -21,12 +23,13 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "wheel Canvas/Map/Scroll View -1.5\n"
         "type Zoë  the 2nd\n"
         "enter\n"
+        "mute\n"
         "wait 1.5\n"
         "frames 30\n"
         "screenshot shots/level one.png\n"
         "quit\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.commands.size(), 11u);
+    ASSERT_EQ(parsed.commands.size(), 12u);
     EXPECT_EQ(std::get<script::Tap>(parsed.commands[0]).path, "Canvas/Panel Main/Start Button");
     EXPECT_EQ(std::get<script::Touch>(parsed.commands[1]).y, 1280);
     EXPECT_EQ(std::get<script::Swipe>(parsed.commands[2]).seconds, 0.5f);
@@ -36,10 +39,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(std::get<script::Wheel>(parsed.commands[4]).notches, -1.5f);
     EXPECT_EQ(std::get<script::Type>(parsed.commands[5]).text, "Zoë  the 2nd");
     EXPECT_TRUE(std::holds_alternative<script::Enter>(parsed.commands[6]));
-    EXPECT_EQ(std::get<script::Wait>(parsed.commands[7]).seconds, 1.5f);
-    EXPECT_EQ(std::get<script::Frames>(parsed.commands[8]).count, 30);
-    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[9]).file, "shots/level one.png");
-    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[10]));
+    EXPECT_TRUE(std::holds_alternative<script::Mute>(parsed.commands[7]));
+    EXPECT_EQ(std::get<script::Wait>(parsed.commands[8]).seconds, 1.5f);
+    EXPECT_EQ(std::get<script::Frames>(parsed.commands[9]).count, 30);
+    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[10]).file, "shots/level one.png");
+    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[11]));
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
@@ -62,6 +66,7 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         {"wheel Canvas/Map nan\n", "script line 1"},
         {"type\n", "script line 1"},
         {"enter now\n", "script line 1"},
+        {"mute on\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto parsed = ParseScript(text);
@@ -94,6 +99,17 @@ TEST_F(ScriptWheelTest, AWheelLineTurnsTheWheelOverTheObject) {
     ASSERT_TRUE(script.ok()) << script.error;
     EXPECT_EQ(RunScript(Engine(), script), 0);
     EXPECT_NEAR(content_->rect().position.y, 2 * 320, 0.01f) << "two notches down the content";
+}
+
+TEST_F(ScriptWheelTest, AMuteLineFlipsTheMuteSwitchAndStoresIt) {
+    engine::MemorySettingsStore store;
+    Engine().SetSettings(&store);
+    EXPECT_EQ(RunScript(Engine(), ParseScript("mute\n")), 0);
+    EXPECT_TRUE(Engine().audio().muted());
+    EXPECT_EQ(store.GetInt("_Muted"), 1);
+    EXPECT_EQ(RunScript(Engine(), ParseScript("mute\n")), 0);
+    EXPECT_FALSE(Engine().audio().muted());
+    Engine().SetSettings(nullptr);
 }
 
 }  // namespace

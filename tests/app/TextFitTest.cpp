@@ -75,6 +75,9 @@ const std::vector<BuiltText> kBuiltTexts = {
      [] { return DummyVideo("DummyAd.Completed"); }},
     {"Menu", "Canvas/Dummy Ad Container/Panel/Message",
      [] { return DummyVideo("DummyAd.Skipped"); }},
+    {"Menu", "Canvas/About Container/Panel/Volume/Level",
+     [] { return engine::KeyedText("About.Muted", "", {}); }},
+    {"Menu", "Canvas/About Container/Panel/Volume/Level", [] { return std::string("100 %"); }},
 };
 
 // A keyed text's place: the label that shows it and the key it shows.

@@ -13,6 +13,8 @@
 #include "menu/WindowClose.h"
 #include "platform/Input.h"
 #include "platform/animation/Animation.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/sdl/PointerCursor.h"
 #include "platform/sdl/RunWindowed.h"
 #include "platform/services/Activity.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -56,6 +58,38 @@ protected:
             event.button.y = y;
             SDL_PushEvent(&event);
         }
+    }
+
+    // The mouse moves to the point without a button held, or leaves the window.
+    static void MoveTo(engine::Vec2 canvasPoint) {
+        const engine::Vec2 window = engine::ScreenMapping::Current().ToWindow(canvasPoint);
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<int>(window.x);
+        event.motion.y = static_cast<int>(engine::Input::ScreenSize().y - window.y);
+        SDL_PushEvent(&event);
+    }
+    static void LeaveWindow() {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = SDL_WINDOWEVENT_LEAVE;
+        SDL_PushEvent(&event);
+    }
+    static void PressAt(engine::Vec2 canvasPoint, Uint32 type) {
+        const engine::Vec2 window = engine::ScreenMapping::Current().ToWindow(canvasPoint);
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<int>(window.x);
+        event.button.y = static_cast<int>(engine::Input::ScreenSize().y - window.y);
+        SDL_PushEvent(&event);
+    }
+
+    static void PressKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        SDL_PushEvent(&event);
     }
 
     static void Quit() {
@@ -194,6 +228,77 @@ TEST_F(WindowedPlayTest, ClosingTheWindowInTheMenuQuitsAsTheQuitControlDoes) {
     EXPECT_EQ(activity.movedToBack(), 1);
     EXPECT_GT(store_.GetInt("_PlayTimeTotal"), 0);
     EXPECT_EQ(store_.GetInt("_PlayTimeTotal"), store_.GetInt("_sessionTime"));
+}
+
+// What the mouse is over answers before any click: the button lifts and the
+// cursor turns to a hand; held down, the button sinks in; away, both go back.
+TEST_F(WindowedPlayTest, AButtonLiftsUnderTheMouseSinksWhenPressedAndShowsTheHand) {
+    struct Seen {
+        float scale;
+        engine::sdl::CursorShape cursor;
+    };
+    constexpr const char* kButton = "Canvas/Button Settings";
+    constexpr int kSettleFrames = 3;  // the event reaches the look, then the cursor
+    std::vector<Seen> seen;
+    engine::Handle<engine::GameObject> button;
+    engine::Vec2 centre;
+    int frame = 0;
+    const auto look = [&] {
+        seen.push_back({button->rect().lookScale, engine::sdl::ShownCursor()});
+    };
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 60LL * 10;
+    options.beforeFrame = [&] {
+        ++frame;
+        if (frame == 30) {
+            button = Engine().Find(kButton);
+            if (!button) {
+                ADD_FAILURE() << kButton;
+                Quit();
+                return;
+            }
+            centre = CentreOf(*button);
+            look();
+            MoveTo(centre);
+        } else if (frame == 30 + kSettleFrames) {
+            look();
+            PressAt(centre, SDL_MOUSEBUTTONDOWN);
+        } else if (frame == 30 + 2 * kSettleFrames) {
+            look();
+            LeaveWindow();
+        } else if (frame == 30 + 3 * kSettleFrames) {
+            look();
+            PressAt(centre, SDL_MOUSEBUTTONUP);
+            Quit();
+        }
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    ASSERT_EQ(seen.size(), 4U);
+    using engine::sdl::CursorShape;
+    EXPECT_FLOAT_EQ(seen[0].scale, 1.0F);
+    EXPECT_EQ(seen[0].cursor, CursorShape::Arrow);
+    EXPECT_GT(seen[1].scale, 1.0F) << "hovered: a light lift";
+    EXPECT_EQ(seen[1].cursor, CursorShape::Hand);
+    EXPECT_LT(seen[2].scale, 1.0F) << "pressed: sunk in";
+    EXPECT_EQ(seen[2].cursor, CursorShape::Hand);
+    EXPECT_LT(seen[3].scale, 1.0F) << "still held, though the pointer left";
+    EXPECT_EQ(seen[3].cursor, CursorShape::Arrow);
+}
+
+TEST_F(WindowedPlayTest, TheMKeyMutesAndTheMuteOutlastsTheWindow) {
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 60LL * 10;
+    int frames = 0;
+    options.beforeFrame = [&frames] {
+        if (++frames == 10) {
+            PressKey(SDLK_m);
+        } else if (frames == 20) {
+            Quit();
+        }
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    EXPECT_TRUE(Engine().audio().muted());
+    EXPECT_EQ(store_.GetInt("_Muted"), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "challenge/HandleMaps.h"
 #include "core/ZintraInfo.h"
 #include "platform/Engine.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextInput.h"
@@ -97,6 +98,10 @@ TEST_F(ShippedMapTest, TheNextNodeUnlocksWithItsAnimationAndItsPopUpOffersPlay) 
     Seconds(2);
     EXPECT_TRUE(Node("Hare Island", 4).unlocked);
     EXPECT_FALSE(Node("Hare Island", 5).unlocked);
+    const auto* audio = dynamic_cast<const engine::SilentAudioDevice*>(&Engine().audio());
+    ASSERT_NE(audio, nullptr);
+    ASSERT_FALSE(audio->played().empty());
+    EXPECT_EQ(audio->played().back().path, "Sounds/Unlock") << "the node chimes as it unlocks";
     engine::UiDriver driver = Driver();
     ASSERT_TRUE(driver.Tap(NodePath("Hare Island", 5)));
     Seconds(0.5);

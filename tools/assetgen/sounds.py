@@ -68,11 +68,29 @@ def click():
     return _fade_out(samples, 0.003)
 
 
+def star():
+    """A bright sparkle: two high bell notes a fifth apart, quick after another."""
+    notes = ((1568.0, 0.0), (2349.3, 0.06))
+    return _fade_out([
+        0.25 * sum(_bell(f, i / RATE - start, 0.2) for f, start in notes) for i in _seconds(0.5)
+    ])
+
+
+def unlock():
+    """A rising chime, longer than a match: four notes of a major chord up to the octave."""
+    notes = ((784.0, 0.0), (987.8, 0.08), (1174.7, 0.16), (1568.0, 0.24))
+    return _fade_out([
+        0.2 * sum(_bell(f, i / RATE - start, 0.35) for f, start in notes) for i in _seconds(1.0)
+    ])
+
+
 SOUNDS = {
     "Sounds/Tick.wav": tick,
     "Sounds/Match.wav": match,
     "Sounds/Miss.wav": miss,
     "Sounds/Click.wav": click,
+    "Sounds/Star.wav": star,
+    "Sounds/Unlock.wav": unlock,
 }
 
 
