@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Input.h"
+
 namespace zintra {
 
 // One line of an input script. Coordinates are canvas units (1440 x 2560,
@@ -31,6 +33,11 @@ struct Type {
     std::string text;
 };
 struct Enter {};
+// A key pressed and let go, by its name: Up, Down, Left, Right, Space, Enter,
+// Escape, F11, M.
+struct Key {
+    engine::Key key;
+};
 struct Wait {
     float seconds;
 };
@@ -44,8 +51,8 @@ struct Quit {};
 }  // namespace script
 
 using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
-                                   script::Wheel, script::Type, script::Enter, script::Wait,
-                                   script::Frames, script::Screenshot, script::Quit>;
+                                   script::Wheel, script::Type, script::Enter, script::Key,
+                                   script::Wait, script::Frames, script::Screenshot, script::Quit>;
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;

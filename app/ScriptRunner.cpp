@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/ui/TextInput.h"
@@ -47,6 +48,11 @@ public:
     bool operator()(const script::Enter&) {
         engine::TextInput::Submit();
         return RunFrames(1);
+    }
+    // The frame that sees the key, and the one that sees the tap it may start.
+    bool operator()(const script::Key& key) {
+        engine::Input::PressKey(key.key);
+        return RunFrames(3);
     }
     bool operator()(const script::Wait& wait) {
         // Far beyond any frame limit the count only has to stay representable.

@@ -70,6 +70,7 @@ void Input::BeginFrame() {
     }
     events_ = std::move(later);
     wheel_ = std::exchange(pendingWheel_, {});
+    keys_ = std::exchange(pendingKeys_, {});
 }
 
 void Input::Reset() {
@@ -77,6 +78,8 @@ void Input::Reset() {
     events_.clear();
     wheel_ = {};
     pendingWheel_ = {};
+    keys_.clear();
+    pendingKeys_.clear();
     screenSize_ = {540, 960};
 }
 

@@ -8,6 +8,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+// The keys the game answers.
+enum class Key { Up, Down, Left, Right, Space, Enter, Escape, F11, M };
+
 // Screen positions are pixels from the bottom-left corner of the window.
 struct Touch {
     int id = 0;
@@ -23,6 +26,8 @@ struct Touch {
 // The mouse wheel's turns between two frames add up to the next frame's turn,
 // in notches: y away from the user, x to the right, at the pointer's last
 // position. A frame without turns sees zero.
+//
+// Keys pressed between two frames are the next frame's, in the order pressed.
 class Input {
 public:
     static int TouchCount() { return static_cast<int>(touches_.size()); }
@@ -31,10 +36,12 @@ public:
     static Vec2 ScreenSize() { return screenSize_; }
     static Vec2 WheelNotches() { return wheel_.notches; }
     static Vec2 WheelPosition() { return wheel_.position; }
+    static const std::vector<Key>& KeysPressed() { return keys_; }
     // Touches held or ending, or pointer events not yet turned into touches:
     // the next frame has input to see.
     static bool AwaitsFrame() {
-        return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{};
+        return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{} ||
+               !pendingKeys_.empty();
     }
 
     // Backend side.
@@ -44,6 +51,7 @@ public:
     static void PointerUp(int id, Vec2 position);
     static void CancelAll();
     static void TurnWheel(Vec2 notches, Vec2 position);
+    static void PressKey(Key key) { pendingKeys_.push_back(key); }
 
     // Engine side: turns the events since the last frame into this frame's touches.
     static void BeginFrame();
@@ -65,6 +73,8 @@ private:
     static inline std::vector<Event> events_;
     static inline WheelTurn wheel_;
     static inline WheelTurn pendingWheel_;
+    static inline std::vector<Key> keys_;
+    static inline std::vector<Key> pendingKeys_;
     static inline Vec2 screenSize_{540, 960};
 };
 

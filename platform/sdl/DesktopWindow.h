@@ -7,6 +7,7 @@
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/SceneRenderer.h"
 
+struct SDL_KeyboardEvent;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -35,7 +36,7 @@ public:
 
 private:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
-    void HandleKey(int key);
+    void HandleKey(const SDL_KeyboardEvent& event);
     void ToggleFullScreen();
     void UpdateScreenSize();
 
