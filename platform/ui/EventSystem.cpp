@@ -17,15 +17,6 @@ GameObject* CatcherAt(Vec2 point) {
     return TopmostCatcherAt(Engine::Current().SceneRoot(), point);
 }
 
-Selectable* SelectableAbove(GameObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (Selectable* control = SelectableOn(*object)) {
-            return control;
-        }
-    }
-    return nullptr;
-}
-
 ScrollView* ScrollViewAbove(GameObject* object) {
     for (; object != nullptr; object = object->parent()) {
         ScrollView* scroller = object->GetComponent<ScrollView>();
@@ -118,6 +109,7 @@ void EventSystem::Process() {
     }
     DeliverWheel(mapping);
     DeliverTextInput();
+    keyboard_.Process(Input::KeysPressed());
 }
 
 // The selection changes last: deselecting a text field ends its edit, which

@@ -7,6 +7,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/reflection/TypeDescription.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
 
@@ -26,7 +27,8 @@ struct ScreenMapping;
 // on, and the press is dropped without a click. A wheel turn lands on the
 // topmost catcher or scroll view viewport under the pointer and scrolls the
 // nearest enabled scroll view at or above it that scrolls along the turn's
-// axis. Keyboard entry goes to the selected text field while it is focused.
+// axis. Keyboard entry goes to the selected text field while it is focused;
+// other keys move and use the keyboard focus (see KeyboardFocus).
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {
@@ -38,6 +40,8 @@ public:
     // The element last pressed, kept after the release until the next press.
     GameObject* selected() const { return selected_.Get(); }
     void SetSelected(GameObject* object);
+    // The control the arrow keys came to, while a tap could reach it.
+    GameObject* focused() const { return keyboard_.focused(); }
 
     static void Describe(TypeDescription<EventSystem>& d) {
         d.Field("dragThreshold", &EventSystem::dragThreshold);
@@ -69,6 +73,7 @@ private:
 
     std::vector<Pointer> pointers_;
     Handle<GameObject> selected_;
+    KeyboardFocus keyboard_;
 
     static inline std::vector<Handle<EventSystem>> enabled_;
 };
