@@ -1,9 +1,13 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace zintra {
 namespace {
@@ -48,6 +52,24 @@ bool Numbers(const std::vector<std::string>& words, std::size_t count, float* ou
     return true;
 }
 
+using KeyName = std::pair<std::string_view, engine::Key>;
+constexpr std::array<KeyName, 9> kKeyNames{
+    KeyName{"Up", engine::Key::Up},         KeyName{"Down", engine::Key::Down},
+    KeyName{"Left", engine::Key::Left},     KeyName{"Right", engine::Key::Right},
+    KeyName{"Space", engine::Key::Space},   KeyName{"Enter", engine::Key::Enter},
+    KeyName{"Escape", engine::Key::Escape}, KeyName{"F11", engine::Key::F11},
+    KeyName{"M", engine::Key::M},
+};
+
+std::optional<engine::Key> KeyNamed(const std::string& name) {
+    for (const auto& [keyName, key] : kKeyNames) {
+        if (keyName == name) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
 // Paths may hold spaces ("Canvas/Panel Main"); a hold's seconds or a wheel's
 // notches are the last word.
 bool PathAndNumber(const std::string& rest, std::string& path, float& number) {
@@ -86,6 +108,12 @@ bool ParseLine(const std::string& command, const std::string& rest, ScriptComman
         out = script::Enter{};
     } else if (command == "mute" && rest.empty()) {
         out = script::Mute{};
+    } else if (command == "key" && words.size() == 1) {
+        const auto key = KeyNamed(words[0]);
+        if (!key) {
+            return false;
+        }
+        out = script::Key{*key};
     } else if (command == "wait" && Numbers(words, 1, n) && n[0] >= 0) {
         out = script::Wait{n[0]};
     } else if (command == "frames" && words.size() == 1) {
@@ -121,8 +149,8 @@ ParsedScript ParseScript(const std::string& text) {
         ScriptCommand parsedCommand;
         if (!ParseLine(command, rest, parsedCommand)) {
             static const std::vector<std::string> kCommands{
-                "tap",   "touch", "swipe", "hold",   "wheel",      "type",
-                "enter", "mute",  "wait",  "frames", "screenshot", "quit"};
+                "tap",  "touch", "swipe", "hold",   "wheel",      "type", "enter",
+                "mute", "key",   "wait",  "frames", "screenshot", "quit"};
             const bool known =
                 std::find(kCommands.begin(), kCommands.end(), command) != kCommands.end();
             parsed.commands.clear();

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Input.h"
+
 namespace zintra {
 
 // One line of an input script. Coordinates are canvas units (1440 x 2560,
@@ -33,6 +35,11 @@ struct Type {
 struct Enter {};
 // The mute switch, as the M key flips it in the window.
 struct Mute {};
+// A key pressed and let go, by its name: Up, Down, Left, Right, Space, Enter,
+// Escape, F11, M.
+struct Key {
+    engine::Key key;
+};
 struct Wait {
     float seconds;
 };
@@ -45,9 +52,10 @@ struct Screenshot {
 struct Quit {};
 }  // namespace script
 
-using ScriptCommand = std::variant<script::Tap, script::Touch, script::Swipe, script::Hold,
-                                   script::Wheel, script::Type, script::Enter, script::Mute,
-                                   script::Wait, script::Frames, script::Screenshot, script::Quit>;
+using ScriptCommand =
+    std::variant<script::Tap, script::Touch, script::Swipe, script::Hold, script::Wheel,
+                 script::Type, script::Enter, script::Mute, script::Key, script::Wait,
+                 script::Frames, script::Screenshot, script::Quit>;
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/audio/StoredVolume.h"
 #include "platform/sdl/Screenshot.h"
@@ -52,6 +53,12 @@ public:
     bool operator()(const script::Mute&) {
         engine::ToggleMute();
         return RunFrames(1);
+    }
+
+    // The frame that sees the key, and the one that sees the tap it may start.
+    bool operator()(const script::Key& key) {
+        engine::Input::PressKey(key.key);
+        return RunFrames(3);
     }
     bool operator()(const script::Wait& wait) {
         // Far beyond any frame limit the count only has to stay representable.

@@ -71,6 +71,7 @@ void Input::BeginFrame() {
     events_ = std::move(later);
     wheel_ = std::exchange(pendingWheel_, {});
     mouse_ = pendingMouse_;
+    keys_ = std::exchange(pendingKeys_, {});
 }
 
 void Input::Reset() {
@@ -80,6 +81,8 @@ void Input::Reset() {
     pendingWheel_ = {};
     mouse_.reset();
     pendingMouse_.reset();
+    keys_.clear();
+    pendingKeys_.clear();
     screenSize_ = {540, 960};
 }
 

@@ -9,6 +9,9 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
+// The keys the game answers.
+enum class Key { Up, Down, Left, Right, Space, Enter, Escape, F11, M };
+
 // Screen positions are pixels from the bottom-left corner of the window.
 struct Touch {
     int id = 0;
@@ -24,6 +27,8 @@ struct Touch {
 // The mouse wheel's turns between two frames add up to the next frame's turn,
 // in notches: y away from the user, x to the right, at the pointer's last
 // position. A frame without turns sees zero.
+//
+// Keys pressed between two frames are the next frame's, in the order pressed.
 class Input {
 public:
     static int TouchCount() { return static_cast<int>(touches_.size()); }
@@ -35,11 +40,12 @@ public:
     // Where the mouse pointer is over the window, held or not, as of this
     // frame; none before it first comes in, after it leaves, and for fingers.
     static std::optional<Vec2> MousePosition() { return mouse_; }
+    static const std::vector<Key>& KeysPressed() { return keys_; }
     // Touches held or ending, or pointer events not yet turned into touches:
     // the next frame has input to see.
     static bool AwaitsFrame() {
         return !touches_.empty() || !events_.empty() || pendingWheel_.notches != Vec2{} ||
-               pendingMouse_ != mouse_;
+               pendingMouse_ != mouse_ || !pendingKeys_.empty();
     }
 
     // Backend side.
@@ -50,6 +56,7 @@ public:
     static void CancelAll();
     static void TurnWheel(Vec2 notches, Vec2 position);
     static void MouseOver(std::optional<Vec2> position) { pendingMouse_ = position; }
+    static void PressKey(Key key) { pendingKeys_.push_back(key); }
 
     // Engine side: turns the events since the last frame into this frame's touches.
     static void BeginFrame();
@@ -73,6 +80,8 @@ private:
     static inline WheelTurn pendingWheel_;
     static inline std::optional<Vec2> mouse_;
     static inline std::optional<Vec2> pendingMouse_;
+    static inline std::vector<Key> keys_;
+    static inline std::vector<Key> pendingKeys_;
     static inline Vec2 screenSize_{540, 960};
 };
 

@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "platform/Engine.h"
@@ -31,6 +33,34 @@ void FollowTextEntry() {
         SDL_StartTextInput();
     } else if (!TextInput::Receiving() && active) {
         SDL_StopTextInput();
+    }
+}
+
+// Held arrows repeat; a held key that acts does not act again.
+std::optional<Key> GameKey(const SDL_KeyboardEvent& event) {
+    const bool repeated = event.repeat != 0;
+    switch (event.keysym.sym) {
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_SPACE:
+            return repeated ? std::nullopt : std::optional(Key::Space);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return repeated ? std::nullopt : std::optional(Key::Enter);
+        case SDLK_ESCAPE:
+            return repeated ? std::nullopt : std::optional(Key::Escape);
+        case SDLK_F11:
+            return repeated ? std::nullopt : std::optional(Key::F11);
+        case SDLK_m:
+            return repeated ? std::nullopt : std::optional(Key::M);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -74,6 +104,15 @@ void DesktopWindow::PumpEvents(Engine& engine) {
     const EventSystem* events = EventSystem::Current();
     cursor_.Show(events != nullptr && events->hovered() != nullptr ? CursorShape::Hand
                                                                    : CursorShape::Arrow);
+    // F11 and M reach the window through the engine's keys, scripted ones too;
+    // typed into a text field, M is a letter.
+    const std::vector<Key>& seen = Input::KeysPressed();
+    if (std::find(seen.begin(), seen.end(), Key::F11) != seen.end()) {
+        ToggleFullScreen();
+    }
+    if (std::find(seen.begin(), seen.end(), Key::M) != seen.end() && !TextInput::Receiving()) {
+        ToggleMute();
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     SDL_Event event;
@@ -104,7 +143,7 @@ void DesktopWindow::PumpEvents(Engine& engine) {
                 TextInput::Type(event.text.text);
                 break;
             case SDL_KEYDOWN:
-                HandleKey(event.key.keysym.sym);
+                HandleKey(event.key);
                 break;
             default:
                 break;
@@ -116,17 +155,11 @@ void DesktopWindow::Minimise() {
     SDL_MinimizeWindow(window_);
 }
 
-void DesktopWindow::HandleKey(int key) {
-    switch (key) {
-        case SDLK_F11:
-            ToggleFullScreen();
-            break;
-        case SDLK_m:
-            // Typed into a text field, M is a letter.
-            if (!TextInput::Receiving()) {
-                ToggleMute();
-            }
-            break;
+void DesktopWindow::HandleKey(const SDL_KeyboardEvent& event) {
+    if (const auto key = GameKey(event)) {
+        Input::PressKey(*key);
+    }
+    switch (event.keysym.sym) {
         case SDLK_BACKSPACE:
             TextInput::Backspace();
             break;

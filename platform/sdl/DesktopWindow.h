@@ -8,6 +8,7 @@
 #include "platform/sdl/RunWindowed.h"
 #include "platform/sdl/SceneRenderer.h"
 
+struct SDL_KeyboardEvent;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -36,7 +37,7 @@ public:
 
 private:
     DesktopWindow(SDL_Window* window, SDL_Renderer* renderer);
-    void HandleKey(int key);
+    void HandleKey(const SDL_KeyboardEvent& event);
     void ToggleFullScreen();
     void UpdateScreenSize();
 

@@ -6,9 +6,12 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/sdl/FocusRing.h"
 #include "platform/sdl/QuadGeometry.h"
 #include "platform/sdl/RendererKind.h"
 #include "platform/sdl/TextStyle.h"
+#include "platform/ui/Bounds.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectGeometry.h"
@@ -136,6 +139,42 @@ void AddVisible(DrawList& out, const DrawCommand& command) {
     }
 }
 
+// The keyboard focus ring, in canvas units: a dark outline with a light one
+// inside it, so that it shows on any colour.
+constexpr float kRingGap = 10;
+constexpr float kRingRadius = 36;
+constexpr float kRingDark = 16;
+constexpr float kRingLight = 9;
+constexpr Color32 kRingDarkColor{20, 20, 40, 255};
+constexpr Color32 kRingLightColor{255, 220, 60, 255};
+
+void AddOutline(Vec2 topLeft, Vec2 size, float radius, float thickness, Color32 color,
+                const PixelRect& clip, DrawList& out) {
+    for (const WindowCorners& quad : RoundedOutline(topLeft, size, radius, thickness)) {
+        AddVisible(out, {{}, quad, color, clip});
+    }
+}
+
+// Drawn over everything, around the focused control's box.
+void AddFocusRing(const CanvasView& view, DrawList& out) {
+    const EventSystem* events = EventSystem::Current();
+    const GameObject* focused = events != nullptr ? events->focused() : nullptr;
+    if (focused == nullptr || !focused->activeInHierarchy()) {
+        return;
+    }
+    const Bounds box = CanvasBoundsOf(*focused);
+    const Vec2 topLeft = view.CanvasToWindow({box.min.x - kRingGap, box.max.y + kRingGap});
+    const Vec2 bottomRight = view.CanvasToWindow({box.max.x + kRingGap, box.min.y - kRingGap});
+    const Vec2 size{bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const float scale = view.scale();
+    AddOutline(topLeft, size, kRingRadius * scale, kRingDark * scale, kRingDarkColor,
+               out.canvasArea, out);
+    const float inset = (kRingDark - kRingLight) / 2 * scale;
+    AddOutline({topLeft.x + inset, topLeft.y + inset}, {size.x - 2 * inset, size.y - 2 * inset},
+               kRingRadius * scale - inset, kRingLight * scale, kRingLightColor, out.canvasArea,
+               out);
+}
+
 // A text may spill over its box; one box's size around it holds what spills.
 PixelRect WithSpill(const PixelRect& box) {
     return {box.x - box.w, box.y - box.h, box.w * 3, box.h * 3};
@@ -160,6 +199,7 @@ DrawList SceneRenderer::Collect(const GameObject& root, const CanvasView& view) 
     list.canvasArea = view.CanvasArea();
     if (root.activeInHierarchy()) {
         CollectObject(root, view, list.canvasArea, list);
+        AddFocusRing(view, list);
     }
     return list;
 }

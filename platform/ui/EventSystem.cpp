@@ -19,15 +19,6 @@ GameObject* CatcherAt(Vec2 point) {
     return TopmostCatcherAt(Engine::Current().SceneRoot(), point);
 }
 
-Selectable* SelectableAbove(GameObject* object) {
-    for (; object != nullptr; object = object->parent()) {
-        if (Selectable* control = SelectableOn(*object)) {
-            return control;
-        }
-    }
-    return nullptr;
-}
-
 ScrollView* ScrollViewAbove(GameObject* object) {
     for (; object != nullptr; object = object->parent()) {
         ScrollView* scroller = object->GetComponent<ScrollView>();
@@ -122,6 +113,7 @@ void EventSystem::Process() {
     DeliverWheel(mapping);
     DeliverTextInput();
     FollowMouse(mapping);
+    keyboard_.Process(Input::KeysPressed());
 }
 
 void EventSystem::FollowMouse(const ScreenMapping& mapping) {

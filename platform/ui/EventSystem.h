@@ -8,6 +8,7 @@
 #include "platform/Handle.h"
 #include "platform/Math.h"
 #include "platform/reflection/TypeDescription.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
 
@@ -27,10 +28,11 @@ struct ScreenMapping;
 // on, and the press is dropped without a click. A wheel turn lands on the
 // topmost catcher or scroll view viewport under the pointer and scrolls the
 // nearest enabled scroll view at or above it that scrolls along the turn's
-// axis. Keyboard entry goes to the selected text field while it is focused.
-// Every click plays the click sound, when one is set. The mouse pointer, held
-// or not, hovers the nearest interactable control at or above the topmost
-// catcher under it.
+// axis. Keyboard entry goes to the selected text field while it is focused;
+// other keys move and use the keyboard focus (see KeyboardFocus). Every click
+// plays the click sound, when one is set. The mouse pointer, held or not,
+// hovers the nearest interactable control at or above the topmost catcher
+// under it.
 //
 // Scenes place one; the latest enabled is the current one.
 class EventSystem : public Component {
@@ -45,6 +47,8 @@ public:
     void SetSelected(GameObject* object);
     // The control under the mouse pointer that a press would press, if any.
     const Selectable* hovered() const { return hovered_.Get(); }
+    // The control the arrow keys came to, while a tap could reach it.
+    GameObject* focused() const { return keyboard_.focused(); }
 
     static void Describe(TypeDescription<EventSystem>& d) {
         d.Field("dragThreshold", &EventSystem::dragThreshold)
@@ -81,6 +85,7 @@ private:
     std::vector<Pointer> pointers_;
     Handle<GameObject> selected_;
     Handle<Selectable> hovered_;
+    KeyboardFocus keyboard_;
 
     static inline std::vector<Handle<EventSystem>> enabled_;
 };

@@ -69,4 +69,13 @@ Selectable* SelectableOn(const GameObject& object) {
     return nullptr;
 }
 
+Selectable* SelectableAbove(GameObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (Selectable* control = SelectableOn(*object)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace engine

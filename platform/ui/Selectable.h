@@ -21,6 +21,8 @@ public:
     Color32 normalColor{255, 255, 255, 255};
     Color32 pressedColor{200, 200, 200, 255};
     Color32 disabledColor{64, 64, 64, 255};
+    // The screen's way back: Escape taps it while a tap could reach it.
+    bool takesEscape = false;
 
     // Writing `interactable` directly is fine too: the tint follows by the end
     // of the frame. This one tints at once.
@@ -47,6 +49,7 @@ public:
             .Field("normalColor", &Selectable::normalColor)
             .Field("pressedColor", &Selectable::pressedColor)
             .Field("disabledColor", &Selectable::disabledColor)
+            .Field("takesEscape", &Selectable::takesEscape)
             .Operation("SetInteractable", &Selectable::SetInteractable);
     }
 
@@ -66,5 +69,7 @@ private:
 
 // The control that takes a press on this object: its first enabled selectable.
 Selectable* SelectableOn(const GameObject& object);
+// The nearest control at or above the object.
+Selectable* SelectableAbove(GameObject* object);
 
 }  // namespace engine

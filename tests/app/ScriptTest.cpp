@@ -24,12 +24,13 @@ TEST(ScriptTest, ReadsEveryCommand) {
         "type Zoë  the 2nd\n"
         "enter\n"
         "mute\n"
+        "key F11\n"
         "wait 1.5\n"
         "frames 30\n"
         "screenshot shots/level one.png\n"
         "quit\n");
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    ASSERT_EQ(parsed.commands.size(), 12u);
+    ASSERT_EQ(parsed.commands.size(), 13u);
     EXPECT_EQ(std::get<script::Tap>(parsed.commands[0]).path, "Canvas/Panel Main/Start Button");
     EXPECT_EQ(std::get<script::Touch>(parsed.commands[1]).y, 1280);
     EXPECT_EQ(std::get<script::Swipe>(parsed.commands[2]).seconds, 0.5f);
@@ -40,10 +41,11 @@ TEST(ScriptTest, ReadsEveryCommand) {
     EXPECT_EQ(std::get<script::Type>(parsed.commands[5]).text, "Zoë  the 2nd");
     EXPECT_TRUE(std::holds_alternative<script::Enter>(parsed.commands[6]));
     EXPECT_TRUE(std::holds_alternative<script::Mute>(parsed.commands[7]));
-    EXPECT_EQ(std::get<script::Wait>(parsed.commands[8]).seconds, 1.5f);
-    EXPECT_EQ(std::get<script::Frames>(parsed.commands[9]).count, 30);
-    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[10]).file, "shots/level one.png");
-    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[11]));
+    EXPECT_EQ(std::get<script::Key>(parsed.commands[8]).key, engine::Key::F11);
+    EXPECT_EQ(std::get<script::Wait>(parsed.commands[9]).seconds, 1.5f);
+    EXPECT_EQ(std::get<script::Frames>(parsed.commands[10]).count, 30);
+    EXPECT_EQ(std::get<script::Screenshot>(parsed.commands[11]).file, "shots/level one.png");
+    EXPECT_TRUE(std::holds_alternative<script::Quit>(parsed.commands[12]));
 }
 
 TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
@@ -67,6 +69,9 @@ TEST(ScriptTest, AnUnreadableLineIsNamedByItsNumber) {
         {"type\n", "script line 1"},
         {"enter now\n", "script line 1"},
         {"mute on\n", "script line 1"},
+        {"key\n", "script line 1"},
+        {"key Tab\n", "script line 1"},
+        {"key Up Down\n", "script line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto parsed = ParseScript(text);

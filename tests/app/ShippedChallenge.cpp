@@ -39,15 +39,19 @@ void ShippedChallenge::WriteChallenge(const std::string& name, const std::string
     std::ofstream(ownTemplates.Path() / "templates" / (name + ".json")) << challenge.dump(2);
 }
 
-bool ShippedChallenge::StartFirstLevel(const std::string& challenge) {
+bool ShippedChallenge::OpenStartPanel(const std::string& challenge) {
     EXPECT_TRUE(zintra::StartChallenge(challenge));
     if (!RunUntil([this] { return IsShown(kStartButton); }, 3)) {
         ADD_FAILURE() << "the start button of " << challenge << " never shows";
         return false;
     }
-    // Pressed once its panel has finished opening, as a player would.
+    // Once its panel has finished opening, as a player would see it.
     Seconds(0.5);
-    return driver.Tap(kStartButton);
+    return true;
+}
+
+bool ShippedChallenge::StartFirstLevel(const std::string& challenge) {
+    return OpenStartPanel(challenge) && driver.Tap(kStartButton);
 }
 
 bool ShippedChallenge::RunUntil(const std::function<bool()>& condition, double seconds) {

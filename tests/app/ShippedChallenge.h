@@ -31,8 +31,10 @@ protected:
     // values of its level loader, such as {"cardType": ["Smiley"]}.
     void WriteChallenge(const std::string& name, const std::string& level,
                         const engine::Json& loader = engine::Json::object());
-    // Starts the challenge from the menu and presses the start button of its
-    // first level; false, with a test failure, when the level never shows.
+    // Starts the challenge from the menu up to its first level's start panel,
+    // opened; false, with a test failure, when the start button never shows.
+    bool OpenStartPanel(const std::string& challenge);
+    // The same, then presses the start button.
     bool StartFirstLevel(const std::string& challenge);
     // Frames until the condition holds; false when it still fails after that
     // much game time at time scale 1.

@@ -133,6 +133,50 @@ TEST_F(RunWindowedTest, TypingGoesToTheTextInputWhileAFieldEdits) {
     EXPECT_EQ(entries[2].kind, Kind::Submit);
 }
 
+// The newest window: SDL numbers windows from 1 up and never reuses a number.
+SDL_Window* NewestWindow() {
+    constexpr Uint32 kMostWindows = 1024;
+    SDL_Window* newest = nullptr;
+    for (Uint32 id = 1; id < kMostWindows; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+            newest = window;
+        }
+    }
+    return newest;
+}
+
+bool IsFullScreen() {
+    SDL_Window* window = NewestWindow();
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                                    SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+TEST_F(RunWindowedTest, FElevenTogglesFullScreenFromTheKeyboardOrAScript) {
+    engine::sdl::WindowOptions options;
+    options.frameLimit = 6;
+    int frame = 0;
+    std::vector<bool> fullScreen;
+    options.beforeFrame = [&frame, &fullScreen] {
+        fullScreen.push_back(IsFullScreen());
+        if (frame == 1) {
+            SDL_Event press{};
+            press.type = SDL_KEYDOWN;
+            press.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&press);
+            SDL_Event held = press;
+            held.key.repeat = 1;
+            SDL_PushEvent(&held);
+        } else if (frame == 3) {
+            engine::Input::PressKey(engine::Key::F11);
+        }
+        ++frame;
+    };
+    ASSERT_EQ(engine::sdl::RunWindowed(Engine(), options), 0);
+    // Each press is seen by the next frame and answered before the one after.
+    EXPECT_EQ(fullScreen, (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_TRUE(log_.errors.empty());
+}
+
 TEST_F(RunWindowedTest, DisplayAvailableFollowsTheVideoDriver) {
     EXPECT_TRUE(engine::sdl::DisplayAvailable());
     sdltest::ScopedEnv missing("SDL_VIDEODRIVER", "no-such-driver");

@@ -3,7 +3,10 @@
 #include <memory>
 #include <set>
 
+#include "platform/Input.h"
 #include "platform/sdl/Screenshot.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "sdl/SdlTestSupport.h"
@@ -51,6 +54,37 @@ TEST_F(ScreenshotTest, WritesTheSceneAtTheReferenceSizeWithoutADisplay) {
         }
     }
     EXPECT_GT(textShades.size(), 10u) << "the title should show anti-aliased glyphs";
+}
+
+TEST_F(ScreenshotTest, TheKeyboardFocusShowsAsARoundedRingAroundTheControl) {
+    Engine().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::GameObject* button = Engine().CreateObject("Button");
+    sdltest::Place(*button, 720, 1280, 400, 200);
+    button->AddComponent<engine::Image>()->color = {0, 120, 250, 255};
+    button->AddComponent<engine::Button>();
+    const auto file = temp_.Path() / "shot.png";
+    auto shoot = [&]() {
+        EXPECT_TRUE(engine::sdl::SaveScreenshot(Engine().SceneRoot(), file.string()));
+        return sdltest::Surface(IMG_Load(file.c_str()));
+    };
+    // Just left of the button, at its middle height; and the ring box's corner.
+    constexpr int kBeside = 517, kMiddle = 1280, kCornerX = 511, kCornerY = 2560 - 1389;
+
+    Frames(1);
+    const sdltest::Surface before = shoot();
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(sdltest::IsBlack(sdltest::PixelAt(before.get(), kBeside, kMiddle)));
+
+    engine::Input::PressKey(engine::Key::Right);
+    Frames(1);
+    const sdltest::Surface focused = shoot();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(
+        sdltest::Near(sdltest::PixelAt(focused.get(), kBeside, kMiddle), {255, 220, 60, 255}));
+    EXPECT_TRUE(sdltest::IsBlack(sdltest::PixelAt(focused.get(), kCornerX, kCornerY)))
+        << "the corners are rounded";
+    EXPECT_TRUE(sdltest::Near(sdltest::PixelAt(focused.get(), 720, 1280), {0, 120, 250, 255}))
+        << "the control shows through the ring";
 }
 
 TEST_F(ScreenshotTest, ReportsAPathThatCannotBeWritten) {
