@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,38 @@ private:
     engine::ScrollView* scroll_ = nullptr;
 };
 
+// The language window drawn by the software renderer at the default window
+// size, into a real window when a display is there.
+class DrawnLanguageWindow {
+public:
+    DrawnLanguageWindow() : target_(kWindowWidth, kWindowHeight, engine::sdl::DisplayAvailable()) {}
+
+    // Empty when the window opened and can be drawn, else why not.
+    std::string Open() {
+        if (target_.renderer() == nullptr) {
+            return "no software renderer";
+        }
+        scene_.emplace(target_.renderer());
+        return window_.Open();
+    }
+    LanguageWindow& window() { return window_; }
+    const char* label() const { return target_.label(); }
+
+    // Draws and presents the scene; false when the frame drew no picture.
+    bool Draw() {
+        const engine::sdl::DrawList list = scene_->Collect(window_.root(), target_.view());
+        const bool pictured = benchsupport::PicturedCommands(list) > 0;
+        scene_->Execute(list);
+        SDL_RenderPresent(target_.renderer());
+        return pictured;
+    }
+
+private:
+    LanguageWindow window_;
+    benchsupport::SoftwareTarget target_;
+    std::optional<engine::sdl::SceneRenderer> scene_;
+};
+
 void BM_LanguageSwitch(benchmark::State& state) {
     LanguageWindow window;
     if (const std::string error = window.Open(); !error.empty()) {
@@ -166,35 +199,26 @@ void BM_LanguageSwitch(benchmark::State& state) {
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageSwitchAndNextFrame(benchmark::State& state) {
-    LanguageWindow window;
-    if (const std::string error = window.Open(); !error.empty()) {
+    DrawnLanguageWindow drawn;
+    if (const std::string error = drawn.Open(); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    benchsupport::SoftwareTarget target(kWindowWidth, kWindowHeight,
-                                        engine::sdl::DisplayAvailable());
-    if (target.renderer() == nullptr) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    state.SetLabel(target.label());
-    engine::sdl::SceneRenderer scene(target.renderer());
+    state.SetLabel(drawn.label());
+    LanguageWindow& window = drawn.window();
     const std::vector<engine::Language> languages = window.Languages();
     // Every table read once, and every picture made, outside the measure.
     for (const engine::Language& language : languages) {
         window.Switch(language.name.c_str());
     }
-    scene.Execute(scene.Collect(window.root(), target.view()));
+    drawn.Draw();
     std::size_t next = 0;
     long long stale = 0, unpicturedFrames = 0;
     for (auto _ : state) {
         window.Switch(languages[next].name.c_str());
         next = (next + 1) % languages.size();
         window.Frame();
-        const engine::sdl::DrawList list = scene.Collect(window.root(), target.view());
-        unpicturedFrames += benchsupport::PicturedCommands(list) == 0 ? 1 : 0;
-        scene.Execute(list);
-        SDL_RenderPresent(target.renderer());
+        unpicturedFrames += drawn.Draw() ? 0 : 1;
         state.PauseTiming();
         const LanguageWindow::Labels labels = window.CountLabels();
         stale += labels.shown - labels.current;
@@ -212,22 +236,16 @@ void BM_LanguageSwitchAndNextFrame(benchmark::State& state) {
 BENCHMARK(BM_LanguageSwitchAndNextFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageListSpinFrame(benchmark::State& state) {
-    LanguageWindow window;
-    if (const std::string error = window.Open(); !error.empty()) {
+    DrawnLanguageWindow drawn;
+    if (const std::string error = drawn.Open(); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
-    benchsupport::SoftwareTarget target(kWindowWidth, kWindowHeight,
-                                        engine::sdl::DisplayAvailable());
-    if (target.renderer() == nullptr) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    state.SetLabel(target.label());
-    engine::sdl::SceneRenderer scene(target.renderer());
+    state.SetLabel(drawn.label());
+    LanguageWindow& window = drawn.window();
     // The pictures are made on their first draw, which the measure leaves out.
     std::string first = window.SpinFrame();
-    scene.Execute(scene.Collect(window.root(), target.view()));
+    drawn.Draw();
 
     long long stillFrames = 0, unpicturedFrames = 0, wraps = 0;
     for (auto _ : state) {
@@ -236,10 +254,7 @@ void BM_LanguageListSpinFrame(benchmark::State& state) {
         stillFrames += window.ContentY() == before && now == first ? 1 : 0;
         wraps += now != first ? 1 : 0;
         first = now;
-        const engine::sdl::DrawList list = scene.Collect(window.root(), target.view());
-        unpicturedFrames += benchsupport::PicturedCommands(list) == 0 ? 1 : 0;
-        scene.Execute(list);
-        SDL_RenderPresent(target.renderer());
+        unpicturedFrames += drawn.Draw() ? 0 : 1;
     }
     state.counters["wraps"] = static_cast<double>(wraps);
     if (stillFrames > 0) {
