@@ -150,8 +150,17 @@ public:
         scene_.emplace(target_.renderer());
         return window_.Open();
     }
+    // Opens it and names the surface in the benchmark's label; false, with the
+    // benchmark skipped and why, when it cannot open.
+    bool OpenFor(benchmark::State& state) {
+        if (const std::string error = Open(); !error.empty()) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        state.SetLabel(target_.label());
+        return true;
+    }
     LanguageWindow& window() { return window_; }
-    const char* label() const { return target_.label(); }
 
     // Draws and presents the scene; false when the frame drew no picture.
     bool Draw() {
@@ -200,11 +209,9 @@ BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageSwitchAndNextFrame(benchmark::State& state) {
     DrawnLanguageWindow drawn;
-    if (const std::string error = drawn.Open(); !error.empty()) {
-        state.SkipWithError(error.c_str());
+    if (!drawn.OpenFor(state)) {
         return;
     }
-    state.SetLabel(drawn.label());
     LanguageWindow& window = drawn.window();
     const std::vector<engine::Language> languages = window.Languages();
     // Every table read once, and every picture made, outside the measure.
@@ -237,11 +244,9 @@ BENCHMARK(BM_LanguageSwitchAndNextFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LanguageListSpinFrame(benchmark::State& state) {
     DrawnLanguageWindow drawn;
-    if (const std::string error = drawn.Open(); !error.empty()) {
-        state.SkipWithError(error.c_str());
+    if (!drawn.OpenFor(state)) {
         return;
     }
-    state.SetLabel(drawn.label());
     LanguageWindow& window = drawn.window();
     // The pictures are made on their first draw, which the measure leaves out.
     std::string first = window.SpinFrame();
